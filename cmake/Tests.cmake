@@ -1,0 +1,25 @@
+# GoogleTest units: one executable per folder of tests/unit, run under CTest.
+# Each executable starts an embedded interpreter with the stand-in driving
+# package registered (tests/support/gtest_main.cpp), as a run does.
+add_library(vb_gtest_main STATIC tests/support/gtest_main.cpp)
+target_link_libraries(vb_gtest_main PUBLIC vimbo_all Python3::Python GTest::gtest)
+target_compile_definitions(vb_gtest_main PRIVATE
+  VB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VB_LIBRARY_DIR="${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+
+file(GLOB VB_TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/unit/*)
+foreach(dir ${VB_TEST_DIRS})
+  if(IS_DIRECTORY ${dir})
+    get_filename_component(tname ${dir} NAME)
+    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(srcs)
+      add_executable(test_${tname} ${srcs})
+      target_link_libraries(test_${tname} PRIVATE vb_gtest_main)
+      target_link_options(test_${tname} PRIVATE -Wl,--no-as-needed)
+      target_compile_options(test_${tname} PRIVATE ${VB_WARNINGS} -fno-strict-aliasing)
+      add_test(NAME unit_${tname} COMMAND test_${tname})
+      set_tests_properties(unit_${tname} PROPERTIES
+        ENVIRONMENT "VB_TEST_WORKDIR=${CMAKE_BINARY_DIR}/testwork/${tname}"
+        TIMEOUT 300)
+    endif()
+  endif()
+endforeach()

@@ -1,0 +1,1 @@
+// External solver interfaces (MUMPS, PETSc).

@@ -1,0 +1,1 @@
+// Module libVimboGC: interaction diagrams of reinforced sections.
