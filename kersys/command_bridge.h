@@ -39,8 +39,8 @@ Int getexm(std::string_view motfac, std::string_view motcle);
 // Name and type of the command's result and the command name (blank with no
 // current command).
 void getres(TextOut result, TextOut type, TextOut command);
-// The names given by the command's getmat; nbarg in: room wanted (> 0 to
-// write), out: the number of names.
+// The names given by the command's getmat; nbarg in: > 0 to write them, out:
+// the number of names. At most names.n are written when names.n is not 0.
 void getmat(Int& nbarg, TextTable names);
 // Operator number of the current command.
 void gcecdu(Int& numero);

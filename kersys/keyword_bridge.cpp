@@ -58,10 +58,15 @@ void print_keywords(const std::string& fact, const std::string& kw) {
     std::fflush(stdout);
 }
 
-// A factor keyword (first character an ASCII letter) needs an occurrence of at least 1.
-void check_occurrence(const char* prefix, const std::string& fact, const std::string& kw, Int iocc) {
+// A factor keyword (first character an ASCII letter) needs an occurrence of
+// at least 1. The occurrence is printed as a long, or as an int for getvpy.
+void check_occurrence(const char* prefix, const std::string& fact, const std::string& kw, Int iocc,
+                      bool as_int = false) {
     if (fact.empty() || !std::isalpha(static_cast<unsigned char>(fact[0])) || iocc >= 1) return;
-    std::printf("%s : le numero d'occurence (IOCC=%ld) est invalide\n", prefix, static_cast<long>(iocc));
+    if (as_int)
+        std::printf("%s : le numero d'occurence (IOCC=%d) est invalide\n", prefix, static_cast<int>(iocc));
+    else
+        std::printf("%s : le numero d'occurence (IOCC=%ld) est invalide\n", prefix, static_cast<long>(iocc));
     print_keywords(fact, kw);
     abort_with(__LINE__, "erreur d'utilisation detectee");
 }
@@ -219,7 +224,9 @@ void getmat(Int& nbarg, TextTable names) {
     if (!PyTuple_Check(res) || !PyArg_ParseTuple(res, "O", &list) || !PyList_Check(list))
         abort_with(__LINE__, "erreur dans la partie Python");
     const Int n = PyList_Size(list);
-    if (n > 0 && nbarg > 0) converltx(n, list, names.p, names.width);
+    // Never more names than the table holds, when its size is known.
+    const Int nwrite = names.n > 0 ? std::min<Int>(n, static_cast<Int>(names.n)) : n;
+    if (nwrite > 0 && nbarg > 0) converltx(nwrite, list, names.p, names.width);
     nbarg = n;
     Py_DECREF(res);
 }
@@ -269,11 +276,7 @@ void gcncon2() { abort_with(__LINE__, "Cette procedure n est pas implementee"); 
 void getvpy(const char* motfac, const char* motcle, Int iocc, PyObject** value) {
     const std::string fact = motfac;
     const std::string kw = motcle;
-    if (!fact.empty() && std::isalpha(static_cast<unsigned char>(fact[0])) && iocc < 1) {
-        std::printf("<F> GETVPY : le numero d'occurence (IOCC=%d) est invalide\n", static_cast<int>(iocc));
-        print_keywords(fact, kw);
-        abort_with(__LINE__, "erreur d'utilisation detectee");
-    }
+    check_occurrence("<F> GETVPY", fact, kw, iocc, true);
     PyObject* res = call_current("getvpy", "ssi", fact.c_str(), kw.c_str(), static_cast<int>(iocc - 1));
     if (res == nullptr) abort_with(__LINE__, "erreur dans la partie Python");
     int n = 0;

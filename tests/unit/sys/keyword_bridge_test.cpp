@@ -218,6 +218,13 @@ TEST_F(Keywords, MaterialsAndResults) {
     EXPECT_EQ(nbarg, 2);
     EXPECT_EQ(names[0].trimmed(), "ACIER");
     EXPECT_EQ(names[1].trimmed(), "BETON");
+    // A table of one name takes one name; the count still says two.
+    K8 only("-"), after("-");
+    std::array<K8, 2> guard = {only, after};
+    getmat(nbarg, TextTable::of(guard.data(), 1));
+    EXPECT_EQ(nbarg, 2);
+    EXPECT_EQ(guard[0].trimmed(), "ACIER");
+    EXPECT_EQ(guard[1].trimmed(), "-");
     putvrr(2.5);
     EXPECT_EQ(py_str("M.result_value"), "2.5");
 }
@@ -256,7 +263,10 @@ TEST_F(Keywords, WrongTypesEndTheRun) {
         "class BadText:\n"
         "    def getName(self): return 'BAD'\n"
         "    def getvtx(self, fact, kw, iocc, room): return (1, (3,))\n"
-        "    def getvis(self, fact, kw, iocc, room): return 'not a pair'\n");
+        "    def getvis(self, fact, kw, iocc, room): return 'not a pair'\n"
+        "    def getvid(self, fact, kw, iocc, room): return 'not a pair'\n"
+        "class BadPair(BadText):\n"
+        "    def getvtx(self, fact, kw, iocc, room): return [1, ('a',)]\n");
     K8 v;
     EXPECT_SYSTEM_ABORT(
         {
@@ -264,6 +274,18 @@ TEST_F(Keywords, WrongTypesEndTheRun) {
             getvtx("", "KW", {.scal = v});
         },
         "s : 3(.|\n)*erreur sur le type : devrait etre une string");
+    EXPECT_SYSTEM_ABORT(
+        {
+            CurrentCommand cmd("BadPair()");
+            getvtx("", "KW", {.scal = v});
+        },
+        "erreur au decodage d'une chaine dans le module C vimbo.getvtx");
+    EXPECT_SYSTEM_ABORT(
+        {
+            CurrentCommand cmd("BadPair()");
+            getvid("", "KW", {.scal = v});
+        },
+        "vimbo_module [0-9]+ : erreur dans la partie Python");
     EXPECT_SYSTEM_ABORT(
         {
             CurrentCommand cmd("BadText()");
@@ -290,6 +312,13 @@ TEST_F(Keywords, FactorKeywordWithoutOccurrenceEndsTheRun) {
             getvr8_wrap("AFFE", "VALE", -1, 1, &r, n);
         },
         "<F> GETVR8 : le numero d'occurence \\(IOCC=-1\\) est invalide");
+    PyObject* obj = nullptr;
+    EXPECT_SYSTEM_ABORT(
+        {
+            CurrentCommand cmd("demo_command()");
+            getvpy("AFFE", "VALE", 0, &obj);
+        },
+        "<F> GETVPY : le numero d'occurence \\(IOCC=0\\) est invalide(.|\n)*erreur d'utilisation detectee");
 }
 
 TEST_F(Keywords, NoCurrentCommandEndsTheRun) {
