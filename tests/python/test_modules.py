@@ -83,3 +83,24 @@ def test_bundled_example_runs():
     )
     assert proc.returncode == 0, proc.stdout
     assert "BASE/CAS of occurrence 1: (1, ('GROS',))" in proc.stdout
+
+
+def test_builtin_modules_come_only_with_the_launcher():
+    import os
+
+    import libvimbo
+
+    # The launcher registered the three modules before its interpreter started...
+    for name in ("vimbo_core", "vimbo", "vimbo_fonctions"):
+        assert name in sys.builtin_module_names
+    # ... a running interpreter that imports libvimbo gets none of them.
+    env = dict(os.environ, PYTHONPATH=os.path.dirname(libvimbo.__file__))
+    proc = subprocess.run(
+        ["/usr/bin/python3", "-c",
+         "import sys, libvimbo\n"
+         "print(sorted(set(sys.builtin_module_names) & {'vimbo_core', 'vimbo', 'vimbo_fonctions'}))\n"
+         "import vimbo_core\n"],
+        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=env, timeout=60,
+    )
+    assert proc.stdout.startswith("[]\n"), proc.stdout
+    assert "ModuleNotFoundError" in proc.stdout
