@@ -48,10 +48,10 @@ void jeveux_finalize(Int options) {
     register_sh_jeveux_status(0);
 }
 
-void call_oper(py::object syntax, int jxveri) {
+void call_oper(PyObject* syntax, int jxveri) {
     const Int jx = jxveri;
-    append_etape(syntax.ptr());
-    register_sh_etape(syntax.ptr());
+    append_etape(syntax);
+    register_sh_etape(syntax);
     StepGuard guard;
     expass(jx);
 }
@@ -95,7 +95,8 @@ Arguments:
     mod.def("jeveux_finalize", &jeveux_finalize, R"(
 Finalize the memory manager (Jeveux).
         )");
-    mod.def("call_oper", &call_oper, R"(
+    mod.def(
+        "call_oper", [](py::object syntax, int jxveri) { call_oper(syntax.ptr(), jxveri); }, R"(
 Call a Fortran operator ('op' subroutine).
 
 Arguments:

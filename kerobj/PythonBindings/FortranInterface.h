@@ -13,7 +13,7 @@ void jeveux_init(int mpi_comm);
 void jeveux_finalize(Int options);
 // Runs the operator of the command object; the step stack is as deep afterwards
 // as before, whether the operator returned or raised.
-void call_oper(pybind11::object syntax, int jxveri);
+void call_oper(PyObject* syntax, int jxveri);
 // Runs the frame of a command without an operator.
 void call_oper_init();
 void call_cmd_ctxt_enter();

@@ -44,7 +44,7 @@ KINDS = {
 
 
 def format_message(key, texts, ints, reals):
-    """Text of a message: the catalogue text when known, else key and arguments."""
+    """Text of a message: the catalogue text when known, else its arguments."""
     fmt = TEXTS.get(key)
     if fmt is not None:
         values = {}
@@ -55,8 +55,7 @@ def format_message(key, texts, ints, reals):
             return fmt.format(**values)
         except (KeyError, IndexError):
             pass
-    args = " ".join(str(a) for a in (*texts, *ints, *reals))
-    return f"{key} {args}".rstrip()
+    return " ".join(str(a) for a in (*texts, *ints, *reals))
 
 
 class MessageLog:
