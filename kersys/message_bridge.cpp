@@ -65,7 +65,8 @@ void utprin(std::string_view typ, Int num_except, std::string_view key, Int nk, 
     if (args == nullptr || files == nullptr || PyDict_SetItemString(kwargs, "files", files) < 0)
         PRE_myabort(kSource, 398, "error the given filename in utprin");
     Py_DECREF(files);
-    PyObject* res = PyObject_Call(get_sh_msglog(), args, kwargs);
+    PyObject* log = get_sh_msglog();
+    PyObject* res = log ? PyObject_Call(log, args, kwargs) : nullptr;
     if (res == nullptr) PRE_myabort(kSource, 403, "erreur lors de l'appel a MessageLog");
     Py_DECREF(res);
     Py_DECREF(args);

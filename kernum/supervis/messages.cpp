@@ -15,8 +15,8 @@ namespace {
 
 // State of the service for the life of the process.
 Message gFirst;         // first part of the sequence being reported
-bool gIsFirst = true;   // the next message starts a sequence
-Int gRecurs = 0;        // recursion guard
+bool isfirst = true;   // the next message starts a sequence
+Int recurs = 0;        // recursion guard
 constexpr Int kInTerminating = 1234567890;
 constexpr Int kNested = 1234567891;
 
@@ -132,8 +132,8 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
     bool raise_nothing = false;
     if (pair[0] == 'M') {
         pair[0] = 'F';
-        if (gRecurs != 0) {
-            gRecurs = 0;
+        if (recurs != 0) {
+            recurs = 0;
             raise_nothing = true;
         }
     }
@@ -156,16 +156,16 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
         traceback = letter == 'D';
     }
 
-    if (gIsFirst) {
+    if (isfirst) {
         record(gFirst, pair, idmess, nexcep, valk, vali, valr);
-        gIsFirst = false;
+        isfirst = false;
     }
 
     // A terminating message inside the processing of another one.
     if (terminating) {
-        if (gRecurs == kNested) end_run();
-        if (gRecurs == kInTerminating) {
-            gRecurs = kNested;
+        if (recurs == kNested) end_run();
+        if (recurs == kInTerminating) {
+            recurs = kNested;
             const K256 blank;
             const Int zero = 0;
             const double rzero = 0.0;
@@ -173,7 +173,7 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
             if (isjvup()) jedema();
             return;
         }
-        gRecurs = kInTerminating;
+        recurs = kInTerminating;
     }
 
     // Printing.
@@ -187,7 +187,7 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
 
     // Continued message: the sequence goes on with the next call.
     if (pair[1] == '+') {
-        if (terminating) gRecurs = 0;
+        if (terminating) recurs = 0;
         if (store_up) jedema();
         return;
     }
@@ -198,9 +198,9 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
     }
 
     if (!terminating) {
-        if (!(gFirst.typ == FixedText<2>("F ")) && gRecurs == 0) {
+        if (!(gFirst.typ == FixedText<2>("F ")) && recurs == 0) {
             free_message(gFirst);
-            gIsFirst = true;
+            isfirst = true;
         }
         if (store_up) jedema();
         return;
@@ -228,10 +228,10 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
     }
     Message first = gFirst;
     vbmpi_warn(1);
-    gRecurs = 0;
+    recurs = 0;
     if (raise_nothing) return;
     free_message(gFirst);
-    gIsFirst = true;
+    isfirst = true;
     ststat(0);
     superv_after(true);
     uexcep(nexcep, first.key.view(), first.nk, first.valk.empty() ? nullptr : first.valk.front().data(), first.ni,

@@ -12,8 +12,8 @@
 extern "C" void openblas_set_num_threads(int n);
 
 namespace {
-bool gFirst = true;         // no command has had its frame yet
-Int gInitMaxThreads = 1;    // option "numthreads", read once
+bool first = true;          // no command has had its frame yet
+Int initmaxthreads = 1;     // option "numthreads", read once
 }  // namespace
 
 void expass(Int jxveri) {
@@ -65,12 +65,12 @@ void superv_before() {
     vbmpi_comm("GET", current);
     ASSERT_T(world == current, "world == current");
 
-    if (gFirst) {
-        gFirst = false;
+    if (first) {
+        first = false;
         Int iret = 0;
-        gtopti("numthreads", gInitMaxThreads, iret);
+        gtopti("numthreads", initmaxthreads, iret);
     }
-    vbthread_setnum(gInitMaxThreads, 1);
+    vbthread_setnum(initmaxthreads, 1);
 
     // Memory limit of the store: raised to what the run was granted, less the
     // memory the process uses outside the store; never lowered here.
@@ -114,5 +114,5 @@ void vbthread_blasset(Int n) { openblas_set_num_threads(static_cast<int>(n)); }
 void vbthread_setnum(Int n, Int blas) {
     // A count below one leaves the runtime's count as it is.
     if (n >= 1) omp_set_num_threads(static_cast<int>(n));
-    if (blas == 1 && gInitMaxThreads >= 1) vbthread_blasset(gInitMaxThreads);
+    if (blas == 1 && initmaxthreads >= 1) vbthread_blasset(initmaxthreads);
 }
