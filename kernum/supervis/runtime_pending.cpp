@@ -37,3 +37,10 @@ extern "C" [[gnu::weak]] void vimbo_mpi_init(int) {}
 [[gnu::weak]] void deletecachedobjects() {}
 // The real routine (floating-point traps) replaces it.
 extern "C" [[gnu::weak]] void matfpe(Int) {}
+// The real routine (logical units) replaces it.
+[[gnu::weak]] void affich(std::string_view, std::string_view) {}
+// The real routine (generic destruction) replaces it.
+[[gnu::weak]] void detrsd(std::string_view, std::string_view) {}
+// The real routines (system layer) replace them.
+extern "C" [[gnu::weak]] void vimbo_fe_invalid(int) {}
+extern "C" [[gnu::weak]] void reset_tpmax() {}

@@ -64,3 +64,13 @@ extern "C" void matfpe(Int value);
 
 // Prints the catalogue of a base on a logical unit under a message.
 void jeimpr(Int unit, std::string_view base, std::string_view message);
+
+// Writes the text as one line on the logical unit named by the code.
+void affich(std::string_view code, std::string_view text);
+// Destroys every store object whose name begins with the name (blank type: any).
+void detrsd(std::string_view type, std::string_view name);
+
+// System layer: floating-point "invalid" trap (empty in this build) and the
+// cached time limit of the run (forgotten, read again at its next use).
+extern "C" void vimbo_fe_invalid(int value);
+extern "C" void reset_tpmax();

@@ -62,6 +62,12 @@ void call_cmd_ctxt_enter() { cmd_ctxt_enter(); }
 
 void call_cmd_ctxt_exit() { cmd_ctxt_exit(); }
 
+void call_affich(const std::string& code, const std::string& text) { affich(code, text); }
+
+void call_print(const std::string& text) { affich("MESSAGE", text); }
+
+void jeveux_delete(const std::string& prefix) { detrsd(" ", prefix); }
+
 std::string onFatalError(const std::string& value) {
     K16 out;
     Int lout = 0;
@@ -114,12 +120,37 @@ Call Fortran 'cmd_ctxt_enter' subroutine.
     mod.def("cmd_ctxt_exit", &call_cmd_ctxt_exit, R"(
 Call Fortran 'cmd_ctxt_exit' subroutine.
         )");
+    mod.def("write", &call_print, R"(
+Print a string using the fortran subroutine.
+
+Arguments:
+    text (str): Text to be printed.
+        )",
+            py::arg("text"));
+    mod.def("affich", &call_affich, R"(
+Print a string using the fortran subroutine on an internal file.
+
+Arguments:
+    code (str): Code name of the internal file : 'MESSAGE' or 'CODE'.
+    text (str): Text to be printed.
+        )",
+            py::arg("code"), py::arg("text"));
     mod.def("jeveux_status", &get_sh_jeveux_status, R"(
 Return the status of the Jeveux memory manager.
 
 Returns:
     int: 0 after initialization and after shutdown, 1 during the execution.
         )");
+    mod.def("jeveux_delete", &jeveux_delete, R"(
+Force manual deletion of Jeveux objects.
+
+Warning: Use only for debugging usages, it is dangerous for objects integrity
+and cpu consuming.
+
+Arguments:
+    prefix (str): Root name of the Jeveux datastructure.
+        )",
+            py::arg("prefix"));
     mod.def(
         "deleteTemporaryObjects",
         []() {
@@ -157,4 +188,14 @@ Arguments:
     value (int): -1 to disable the FPE interception, 1 to enable FPE detection.
         )",
             py::arg("value"));
+    mod.def("fe_invalid", &vimbo_fe_invalid, R"(
+Enable or disable FE_INVALID exception.
+
+Arguments:
+    value (int): -1 to disable the interception, 1 to enable detection.
+        )",
+            py::arg("value"));
+    mod.def("reset_tpmax", &reset_tpmax, R"(
+Reset the cache value of tpmax (for internal use only).
+        )");
 }

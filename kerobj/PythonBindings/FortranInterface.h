@@ -18,6 +18,11 @@ void call_oper(PyObject* syntax, int jxveri);
 void call_oper_init();
 void call_cmd_ctxt_enter();
 void call_cmd_ctxt_exit();
+// Writes the text on the logical unit named by the code ("MESSAGE", "CODE"...).
+void call_affich(const std::string& code, const std::string& text);
+void call_print(const std::string& text);
+// Destroys every store object whose name begins with the prefix.
+void jeveux_delete(const std::string& prefix);
 // Sets ("ABORT", "EXCEPTION", "EXCEPTION+VALID", "INIT") or reads (any other value) the error mode.
 std::string onFatalError(const std::string& value = "");
 // 1 or -1: floating-point traps of the system layer; any other value aborts.

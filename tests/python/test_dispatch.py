@@ -15,6 +15,11 @@ def test_call_oper_dispatch_from_python():
         libvimbo.cmd_ctxt_enter()
         libvimbo.cmd_ctxt_exit()
         print("deletes", libvimbo.deleteTemporaryObjects(), libvimbo.deleteCachedObjects())
+        libvimbo.write(text="written by the test")
+        libvimbo.affich(code="MESSAGE", text="shown by the test")
+        libvimbo.jeveux_delete(prefix="&&NOTHING")
+        libvimbo.fe_invalid(value=1)
+        libvimbo.reset_tpmax()
         """
     )
     assert status == 0, out
