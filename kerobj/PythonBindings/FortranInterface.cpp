@@ -84,8 +84,8 @@ void call_matfpe(int value) {
 }
 
 void set_option(const std::string& name, Int value) {
-    PyObject* res = PyObject_CallMethod(get_sh_params(), "set_option", "s#L", name.data(),
-                                        static_cast<Py_ssize_t>(name.size()), static_cast<long long>(value));
+    PyObject* res =
+        PyObject_CallMethod(get_sh_params(), "set_option", "sL", name.c_str(), static_cast<long long>(value));
     if (res == nullptr) throw py::error_already_set();
     Py_DECREF(res);
 }
