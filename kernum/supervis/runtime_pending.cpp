@@ -44,3 +44,5 @@ extern "C" [[gnu::weak]] void matfpe(Int) {}
 // The real routines (system layer) replace them.
 extern "C" [[gnu::weak]] void vimbo_fe_invalid(int) {}
 extern "C" [[gnu::weak]] void reset_tpmax() {}
+// The real routine (information levels) replaces it.
+[[gnu::weak]] void infmaj_ext(Int) {}

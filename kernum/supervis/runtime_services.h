@@ -74,3 +74,7 @@ void detrsd(std::string_view type, std::string_view name);
 // cached time limit of the run (forgotten, read again at its next use).
 extern "C" void vimbo_fe_invalid(int value);
 extern "C" void reset_tpmax();
+
+// Information levels: sets the reference and current levels to `level`, the
+// message unit to that of "MESSAGE".
+void infmaj_ext(Int level);

@@ -40,6 +40,8 @@ void execop(Int nuoper) {
     jevema(before);
     superv_before();
     uttcpg("INIT", " ");
+    // Message level of the command: reference 1, current 1, unit "MESSAGE".
+    infmaj_ext(1);
 
     if (nuoper <= 199)
         ex0000(nuoper);
