@@ -1,6 +1,8 @@
 // The error mode: INIT restores the first mode set; an unknown mode ends the run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 #include "supervis/utmess.h"
@@ -29,5 +31,11 @@ TEST(ErrorMode, InitRestoresTheFirstModeSet) {
 }
 
 TEST(ErrorModeDeathTest, UnknownModeEndsTheRun) {
-    EXPECT_EXIT(onerrf_call("exception"), ::testing::ExitedWithCode(6), "");
+    // The fixed text goes to the standard output: send it where the death test looks.
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            onerrf_call("exception");
+        },
+        ::testing::ExitedWithCode(6), "ONERRF NUMERO 2");
 }
