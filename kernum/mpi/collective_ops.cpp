@@ -1,0 +1,269 @@
+// Kernel MPI operations on the current communicator: reductions, broadcasts,
+// point-to-point transfers, logical "and"/"or", barrier, rank and size.
+#include <array>
+#include <vector>
+
+#include "jeveux/jeveux.h"
+#include "mpi/neighbour_services.h"
+#include "mpi/vbmpi.h"
+#include "mpi_entry_points.h"
+#include "supervis/utmess.h"
+#include "vb/text.h"
+
+namespace {
+
+constexpr Int kLocalBuffer = 1000;
+
+MPI_Fint current_comm() {
+    MPI_Fint c = 0;
+    vbmpi_comm("GET", c);
+    return c;
+}
+
+// Opens a mark, reads the current communicator and starts the timer of the
+// MPI exchanges; returns the number of processes.
+Int4 begin_timed(MPI_Fint& comm) {
+    jemarq();
+    comm = current_comm();
+    uttcpu("CPU.CMPI.1", "DEBUT", " ");
+    Int4 rank = 0, nbproc = 1;
+    vbmpi_info_wrap(comm, rank, nbproc);
+    return nbproc;
+}
+
+void end_timed() {
+    uttcpu("CPU.CMPI.1", "FIN", " ");
+    jedema();
+}
+
+// Typed entry point for each value type.
+void bcast_t(double* b, Int4 n, Int4 root, MPI_Fint c) { vbmpi_bcast_r(b, n, root, c); }
+void bcast_t(Complex* b, Int4 n, Int4 root, MPI_Fint c) { vbmpi_bcast_c(b, n, root, c); }
+void bcast_t(Int* b, Int4 n, Int4 root, MPI_Fint c) { vbmpi_bcast_i(b, n, root, c); }
+void bcast_t(Int4* b, Int4 n, Int4 root, MPI_Fint c) { vbmpi_bcast_i4(b, n, root, c); }
+void reduce_t(const double* s, double* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_reduce_r(s, r, n, op, 0, c); }
+void reduce_t(const Complex* s, Complex* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_reduce_c(s, r, n, op, 0, c); }
+void reduce_t(const Int* s, Int* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_reduce_i(s, r, n, op, 0, c); }
+void reduce_t(const Int4* s, Int4* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_reduce_i4(s, r, n, op, 0, c); }
+void allreduce_t(const double* s, double* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_allreduce_r(s, r, n, op, c); }
+void allreduce_t(const Complex* s, Complex* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_allreduce_c(s, r, n, op, c); }
+void allreduce_t(const Int* s, Int* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_allreduce_i(s, r, n, op, c); }
+void allreduce_t(const Int4* s, Int4* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_allreduce_i4(s, r, n, op, c); }
+
+// One collective operation on count values of type T: either the vector vec
+// or the scalar scal (exactly one is given).
+template <typename T>
+void combine(std::string_view op, MPI_Fint mpiop, Int count, T* vec, T* scal, const std::optional<Int>& bcrank,
+             Int4 rank, MPI_Fint comm) {
+    const auto n = static_cast<Int4>(count);
+    if (op == "BCAST") {
+        ASSERT(bcrank.has_value());
+        const auto root = static_cast<Int4>(*bcrank);
+        if (vec) {
+            bcast_t(vec, n, root, comm);
+        } else {
+            T x = *scal;
+            bcast_t(&x, 1, root, comm);
+            *scal = x;
+        }
+        return;
+    }
+    if (scal) {
+        const T x = *scal;
+        T result{};
+        if (op == "REDUCE") {
+            reduce_t(&x, &result, 1, mpiop, comm);
+            if (rank == 0) *scal = result;
+        } else {
+            ASSERT(op.substr(0, 4) == "MPI_");
+            allreduce_t(&x, &result, 1, mpiop, comm);
+            *scal = result;
+        }
+        return;
+    }
+    // The send buffer: a fixed local buffer for short vectors.
+    std::array<T, kLocalBuffer> local;
+    std::vector<T> work;
+    T* sendbuf = local.data();
+    if (count > kLocalBuffer) {
+        work.resize(static_cast<std::size_t>(count));
+        sendbuf = work.data();
+    }
+    std::copy(vec, vec + count, sendbuf);
+    if (op == "REDUCE") {
+        reduce_t(sendbuf, vec, n, mpiop, comm);
+    } else {
+        ASSERT(op.substr(0, 4) == "MPI_");
+        allreduce_t(sendbuf, vec, n, mpiop, comm);
+    }
+}
+// Receives n values into vec, or one value into the scalar scal through a
+// temporary set to zero.
+template <typename T>
+void receive(T* scal, T* vec, Int4 n, Int4 source, Int4 tag, MPI_Fint comm,
+             void (*recv)(T*, Int4, Int4, Int4, MPI_Fint)) {
+    if (scal) {
+        T x{};
+        recv(&x, 1, source, tag, comm);
+        *scal = x;
+    } else {
+        recv(vec, n, source, tag, comm);
+    }
+}
+}  // namespace
+
+void vbmpi_comm_vect(std::string_view op, std::string_view type, const VbmpiValues& v) {
+    MPI_Fint mpicou = 0;
+    const Int4 nbpro4 = begin_timed(mpicou);
+    if (nbpro4 > 1) {
+        const char typsca = type.empty() ? ' ' : type[0];
+        ASSERT(typsca == 'R' || typsca == 'C' || typsca == 'I' || typsca == 'S');
+        if (typsca == 'I') ASSERT(v.sci || v.vi);
+        if (typsca == 'S') ASSERT(v.sci4 || v.vi4);
+        if (typsca == 'R') ASSERT(v.scr || v.vr);
+        if (typsca == 'C') ASSERT(v.scc || v.vc);
+        if (v.sci) {
+            vbmpi_comm_mvect(op, type, {.bcrank = v.bcrank, .sci = v.sci});
+        } else if (v.sci4) {
+            vbmpi_comm_mvect(op, type, {.bcrank = v.bcrank, .sci4 = v.sci4});
+        } else if (v.scr) {
+            vbmpi_comm_mvect(op, type, {.bcrank = v.bcrank, .scr = v.scr});
+        } else if (v.scc) {
+            vbmpi_comm_mvect(op, type, {.bcrank = v.bcrank, .scc = v.scc});
+        } else if (v.vi) {
+            vbmpi_comm_mvect(op, type, {.nbval = v.nbval, .bcrank = v.bcrank, .vi = v.vi});
+        } else if (v.vi4) {
+            vbmpi_comm_mvect(op, type, {.nbval = v.nbval, .bcrank = v.bcrank, .vi4 = v.vi4});
+        } else if (v.vr) {
+            vbmpi_comm_mvect(op, type, {.nbval = v.nbval, .bcrank = v.bcrank, .vr = v.vr});
+        } else if (v.vc) {
+            vbmpi_comm_mvect(op, type, {.nbval = v.nbval, .bcrank = v.bcrank, .vc = v.vc});
+        } else {
+            ASSERT(false);
+        }
+    }
+    end_timed();
+}
+
+void vbmpi_comm_mvect(std::string_view op, std::string_view type, const VbmpiValues& v) {
+    jemarq();
+    const MPI_Fint mpicou = current_comm();
+    Int4 rank = 0, nbpro4 = 1;
+    vbmpi_info_wrap(mpicou, rank, nbpro4);
+    if (nbpro4 == 1) {
+        jedema();
+        return;
+    }
+    const bool scal = v.sci || v.sci4 || v.scr || v.scc;
+    Int count = 1;
+    if (!scal) {
+        ASSERT(v.nbval.has_value());
+        count = *v.nbval;
+    }
+    ASSERT(count > 0);
+
+    const std::string_view kop = trim_right(op);
+    const char typsca = type.empty() ? ' ' : type[0];
+    MPI_Op lop = MPI_SUM;
+    if (kop == "MPI_MAX") {
+        ASSERT(typsca != 'C');
+        lop = MPI_MAX;
+    } else if (kop == "MPI_MIN") {
+        ASSERT(typsca != 'C');
+        lop = MPI_MIN;
+    }
+    const MPI_Fint mpiop = MPI_Op_c2f(lop);
+
+    switch (typsca) {
+        case 'R': combine<double>(kop, mpiop, count, v.vr, v.scr, v.bcrank, rank, mpicou); break;
+        case 'C': combine<Complex>(kop, mpiop, count, v.vc, v.scc, v.bcrank, rank, mpicou); break;
+        case 'I': combine<Int>(kop, mpiop, count, v.vi, v.sci, v.bcrank, rank, mpicou); break;
+        case 'S': combine<Int4>(kop, mpiop, count, v.vi4, v.sci4, v.bcrank, rank, mpicou); break;
+        default: ASSERT(false);
+    }
+    jedema();
+}
+
+void vbmpi_comm_point(std::string_view op, std::string_view type, Int partner, Int tag, const VbmpiValues& v) {
+    MPI_Fint mpicou = 0;
+    const Int4 nbpro4 = begin_timed(mpicou);
+    if (nbpro4 > 1) {
+        const bool scal = v.sci || v.sci4 || v.scr;
+        Int count = 1;
+        if (!scal) {
+            ASSERT(v.nbval.has_value());
+            count = *v.nbval;
+        }
+        const std::string_view ktyp = trim_right(type);
+        const std::string_view kop = trim_right(op);
+        ASSERT(ktyp == "I" || ktyp == "I4" || ktyp == "R");
+        if (ktyp == "I") ASSERT(v.sci || v.vi);
+        if (ktyp == "I4") ASSERT(v.sci4 || v.vi4);
+        if (ktyp == "R") ASSERT(v.scr || v.vr);
+        const auto n = static_cast<Int4>(count);
+        const auto dest = static_cast<Int4>(partner);
+        const auto tg = static_cast<Int4>(tag);
+        if (kop == "MPI_SEND") {
+            if (ktyp == "I") vbmpi_send_i(v.sci ? v.sci : v.vi, n, dest, tg, mpicou);
+            if (ktyp == "I4") vbmpi_send_i4(v.sci4 ? v.sci4 : v.vi4, n, dest, tg, mpicou);
+            if (ktyp == "R") vbmpi_send_r(v.scr ? v.scr : v.vr, n, dest, tg, mpicou);
+        } else if (kop == "MPI_RECV") {
+            if (ktyp == "I") receive(v.sci, v.vi, n, dest, tg, mpicou, vbmpi_recv_i);
+            if (ktyp == "I4") receive(v.sci4, v.vi4, n, dest, tg, mpicou, vbmpi_recv_i4);
+            if (ktyp == "R") receive(v.scr, v.vr, n, dest, tg, mpicou, vbmpi_recv_r);
+        } else {
+            ASSERT(false);
+        }
+    }
+    end_timed();
+}
+
+void vbmpi_comm_logical(std::string_view op, const VbmpiLogicals& v) {
+    const std::string_view kop = trim_right(op);
+    std::string_view lop;
+    if (kop == "MPI_LAND") {
+        lop = "MPI_MIN";
+    } else if (kop == "MPI_LOR") {
+        lop = "MPI_MAX";
+    } else {
+        ASSERT(false);
+    }
+    if (v.scl) {
+        Int4 x = *v.scl ? 1 : 0;
+        vbmpi_comm_vect(lop, "S", {.sci4 = &x});
+        *v.scl = x != 0;
+        return;
+    }
+    ASSERT(v.vl != nullptr);
+    ASSERT(v.nbval.has_value());
+    const Int n = *v.nbval;
+    std::vector<Int4> values(static_cast<std::size_t>(n));
+    for (Int i = 0; i < n; ++i) values[i] = v.vl[i] ? 1 : 0;
+    vbmpi_comm_vect(lop, "S", {.nbval = n, .vi4 = values.data()});
+    for (Int i = 0; i < n; ++i) v.vl[i] = values[i] != 0;
+}
+
+bool vbmpi_all(bool a, bool b) {
+    Int x = a != b ? 1 : 0;
+    vbmpi_comm_vect("MPI_MAX", "I", {.sci = &x});
+    return x == 0;
+}
+
+bool vbmpi_any(bool a, bool b) {
+    Int x = a == b ? 1 : 0;
+    vbmpi_comm_vect("MPI_SUM", "I", {.sci = &x});
+    return x > 0;
+}
+
+void vbmpi_barrier(const VbmpiComm& c) {
+    const MPI_Fint mpicou = c.comm ? *c.comm : current_comm();
+    vbmpi_barrier_wrap(mpicou);
+}
+
+void vbmpi_info(const VbmpiInfo& a) {
+    const MPI_Fint mpicou = a.comm ? *a.comm : current_comm();
+    Int4 rank = 0, size = 1;
+    vbmpi_info_wrap(mpicou, rank, size);
+    if (a.rank) *a.rank = rank;
+    if (a.size) *a.size = size;
+}
