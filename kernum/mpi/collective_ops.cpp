@@ -1,6 +1,7 @@
 // Kernel MPI operations on the current communicator: reductions, broadcasts,
 // point-to-point transfers, logical "and"/"or", barrier, rank and size.
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "jeveux/jeveux.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr Int kLocalBuffer = 1000;
+constexpr std::string_view kWorkVector = "&&VBMPI_COMM_VECT.TRAV";
 
 MPI_Fint current_comm() {
     MPI_Fint c = 0;
@@ -52,6 +54,15 @@ void allreduce_t(const Int4* s, Int4* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmp
 
 // One collective operation on count values of type T: either the vector vec
 // or the scalar scal (exactly one is given).
+// Store type letter of each value type.
+template <typename T>
+constexpr char type_letter() {
+    if constexpr (std::is_same_v<T, double>) return 'R';
+    if constexpr (std::is_same_v<T, Complex>) return 'C';
+    if constexpr (std::is_same_v<T, Int>) return 'I';
+    return 'S';
+}
+
 template <typename T>
 void combine(std::string_view op, MPI_Fint mpiop, Int count, T* vec, T* scal, const std::optional<Int>& bcrank,
              Int4 rank, MPI_Fint comm) {
@@ -81,13 +92,16 @@ void combine(std::string_view op, MPI_Fint mpiop, Int count, T* vec, T* scal, co
         }
         return;
     }
-    // The send buffer: a fixed local buffer for short vectors.
+    // The send buffer: a fixed local buffer for short vectors, a volatile
+    // work vector of the store for longer ones.
     std::array<T, kLocalBuffer> local;
-    std::vector<T> work;
     T* sendbuf = local.data();
-    if (count > kLocalBuffer) {
-        work.resize(static_cast<std::size_t>(count));
-        sendbuf = work.data();
+    const bool work = count > kLocalBuffer;
+    if (work) {
+        const char key[] = {'V', ' ', 'V', ' ', type_letter<T>()};
+        void* p = nullptr;
+        wkvectc(kWorkVector, std::string_view(key, sizeof key), count, p);
+        sendbuf = static_cast<T*>(p);
     }
     std::copy(vec, vec + count, sendbuf);
     if (op == "REDUCE") {
@@ -95,6 +109,18 @@ void combine(std::string_view op, MPI_Fint mpiop, Int count, T* vec, T* scal, co
     } else {
         ASSERT(op.substr(0, 4) == "MPI_");
         allreduce_t(sendbuf, vec, n, mpiop, comm);
+    }
+    if (work) jedetr(kWorkVector);
+}
+
+// vbmpi_comm_vect on n values of type typsca at p (broadcasts from rank 0).
+void comm_values(std::string_view op, char typsca, Int n, void* p) {
+    switch (typsca) {
+        case 'R': vbmpi_comm_vect(op, "R", {.nbval = n, .bcrank = 0, .vr = static_cast<double*>(p)}); break;
+        case 'C': vbmpi_comm_vect(op, "C", {.nbval = n, .bcrank = 0, .vc = static_cast<Complex*>(p)}); break;
+        case 'I': vbmpi_comm_vect(op, "I", {.nbval = n, .bcrank = 0, .vi = static_cast<Int*>(p)}); break;
+        case 'S': vbmpi_comm_vect(op, "S", {.nbval = n, .bcrank = 0, .vi4 = static_cast<Int4*>(p)}); break;
+        default: ASSERT(false);
     }
 }
 // Receives n values into vec, or one value into the scalar scal through a
@@ -180,6 +206,45 @@ void vbmpi_comm_mvect(std::string_view op, std::string_view type, const VbmpiVal
         case 'I': combine<Int>(kop, mpiop, count, v.vi, v.sci, v.bcrank, rank, mpicou); break;
         case 'S': combine<Int4>(kop, mpiop, count, v.vi4, v.sci4, v.bcrank, rank, mpicou); break;
         default: ASSERT(false);
+    }
+    jedema();
+}
+
+void vbmpi_comm_jev(std::string_view op, std::string_view name) {
+    jemarq();
+    const MPI_Fint mpicou = current_comm();
+    Int4 rank = 0, nbpro4 = 1;
+    vbmpi_info_wrap(mpicou, rank, nbpro4);
+    if (nbpro4 == 1) {
+        jedema();
+        return;
+    }
+    K8 xous, typsca, stock;
+    jelira(name, "XOUS", xous);
+    const std::string_view kind = xous.trimmed();
+    ASSERT(kind == "S" || kind == "X");
+    jelira(name, "TYPE", typsca);
+    if (kind == "X") jelira(name, "STOCKAGE", stock);
+
+    void* p = nullptr;
+    Int n = 0;
+    if (kind == "S" || stock.trimmed() == "CONTIG") {
+        jeveuoc(name, "E", p);
+        jelira(name, kind == "S" ? "LONMAX" : "LONT", n);
+        comm_values(op, typsca[0], n, p);
+    } else {
+        Int nmaxoc = 0;
+        jelira(name, "NMAXOC", nmaxoc);
+        for (Int k = 1; k <= nmaxoc; ++k) {
+            const FixedText<32> member = jexnum(name, k);
+            Int iret = 0;
+            jeexin(member, iret);
+            if (iret == 0) continue;
+            jeveuoc(member, "E", p);
+            jelira(member, "LONMAX", n);
+            comm_values(op, typsca[0], n, p);
+            jelibe(member);
+        }
     }
     jedema();
 }

@@ -19,3 +19,11 @@ Int pending_status_word = 0;
 [[gnu::weak]] Int gtalrm() { return 0; }
 [[gnu::weak]] void jemarq() {}
 [[gnu::weak]] void jedema() {}
+[[gnu::weak]] FixedText<32> jexnum(std::string_view collection, Int) { return FixedText<32>(collection); }
+[[gnu::weak]] void jeexin(std::string_view, Int& iret) { iret = 0; }
+[[gnu::weak]] void jelira(std::string_view, std::string_view, Int& ival) { ival = 0; }
+[[gnu::weak]] void jelira(std::string_view, std::string_view, TextOut cval) { fblank(cval); }
+[[gnu::weak]] void jeveuoc(std::string_view, std::string_view, void*& pointer) { pointer = nullptr; }
+[[gnu::weak]] void wkvectc(std::string_view, std::string_view, Int, void*& pointer) { pointer = nullptr; }
+[[gnu::weak]] void jelibe(std::string_view) {}
+[[gnu::weak]] void jedetr(std::string_view) {}

@@ -19,3 +19,13 @@ void ststat(Int flag);
 bool gtstat(Int flag);
 // Number of alarms the message log has issued so far.
 Int gtalrm();
+
+// Store services (same declarations as the store's own header).
+FixedText<32> jexnum(std::string_view collection, Int number);
+void jeexin(std::string_view name, Int& iret);
+void jelira(std::string_view name, std::string_view attribute, Int& ival);
+void jelira(std::string_view name, std::string_view attribute, TextOut cval);
+void jeveuoc(std::string_view name, std::string_view usage, void*& pointer);
+void wkvectc(std::string_view name, std::string_view key, Int n, void*& pointer);
+void jelibe(std::string_view name);
+void jedetr(std::string_view name);

@@ -31,6 +31,10 @@ struct VbmpiValues {
 // "BCAST" broadcasts from bcrank; type "R", "C", "I" or "S" (first character
 // read). Values are changed in place. With one process nothing changes.
 void vbmpi_comm_vect(std::string_view op, std::string_view type, const VbmpiValues& v = {});
+// The same operation on the values of a store object (simple object or
+// collection, every process holding it with the same lengths); a broadcast
+// comes from process 0.
+void vbmpi_comm_jev(std::string_view op, std::string_view name);
 // The worker behind vbmpi_comm_vect.
 void vbmpi_comm_mvect(std::string_view op, std::string_view type, const VbmpiValues& v = {});
 

@@ -167,3 +167,59 @@ TEST(CommLogical, AndOrAllAny) {
     EXPECT_TRUE(vbmpi_any(r == 0, true));
     EXPECT_FALSE(vbmpi_any(true, false));
 }
+
+TEST(CommVect, LongVectorsGoThroughAStoreWorkVector) {
+    const int n = world_size();
+    fake::store_log.clear();
+    for (Int len : {Int(1000), Int(1001)}) {
+        std::vector<Int4> v(len, 1);
+        vbmpi_comm_vect("MPI_SUM", "S", {.nbval = len, .vi4 = v.data()});
+        EXPECT_EQ(v[len - 1], n);
+    }
+    if (n == 1) {
+        EXPECT_TRUE(fake::store_log.empty());
+    } else {
+        EXPECT_EQ(fake::store_log, (std::vector<std::string>{"wkvect &&VBMPI_COMM_VECT.TRAV V V S 1001",
+                                                             "jedetr &&VBMPI_COMM_VECT.TRAV"}));
+    }
+    EXPECT_EQ(fake::store.count("&&VBMPI_COMM_VECT.TRAV"), 0u);
+}
+
+TEST(CommJev, SimpleObjectsAndCollections) {
+    const int r = world_rank(), n = world_size();
+    fake::store.clear();
+    fake::put<double>("OBJ.VALE", "R", {1.0 * r, 2.0});
+    fake::put<Int>("CONTIG.COL", "I", {r, 1, 1});
+    fake::store["CONTIG.COL"].kind = "X";
+    fake::store["CONTIG.COL"].storage = "CONTIG";
+    // Dispersed collection of three members whose member 2 was never created.
+    fake::StoreObject& disp = fake::store["DISP.COL"];
+    disp.kind = "X";
+    disp.storage = "DISPERSE";
+    disp.type = "C";
+    disp.nmaxoc = 3;
+    fake::put<Complex>(fake::member_name("DISP.COL", 1), "C", {{1.0, 1.0 * r}});
+    fake::put<Complex>(fake::member_name("DISP.COL", 3), "C", {{2.0, 0.0}, {0.0, 1.0 * r}});
+    fake::store_log.clear();
+
+    vbmpi_comm_jev("MPI_SUM", "OBJ.VALE");
+    vbmpi_comm_jev("MPI_MAX", "CONTIG.COL              ");
+    vbmpi_comm_jev("MPI_SUM", "DISP.COL");
+    const Int s = n * (n - 1) / 2;
+    EXPECT_EQ(fake::get<double>("OBJ.VALE"), (std::vector<double>{1.0 * s, 2.0 * n}));
+    EXPECT_EQ(fake::get<Int>("CONTIG.COL"), (std::vector<Int>{n - 1, 1, 1}));
+    EXPECT_EQ(fake::get<Complex>(fake::member_name("DISP.COL", 1)), (std::vector<Complex>{{1.0 * n, 1.0 * s}}));
+    EXPECT_EQ(fake::get<Complex>(fake::member_name("DISP.COL", 3)),
+              (std::vector<Complex>{{2.0 * n, 0.0}, {0.0, 1.0 * s}}));
+    if (n > 1) {
+        // Members 1 and 3 only were exchanged, each released afterwards.
+        EXPECT_EQ(fake::store_log, (std::vector<std::string>{"jelibe " + fake::member_name("DISP.COL", 1),
+                                                             "jelibe " + fake::member_name("DISP.COL", 3)}));
+    }
+
+    // A broadcast always comes from process 0.
+    fake::put<Int4>("OBJ.BC", "S", {r + 10});
+    vbmpi_comm_jev("BCAST", "OBJ.BC");
+    EXPECT_EQ(fake::get<Int4>("OBJ.BC"), std::vector<Int4>{10});
+    fake::store.clear();
+}
