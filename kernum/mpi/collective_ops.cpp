@@ -22,14 +22,22 @@ MPI_Fint current_comm() {
     return c;
 }
 
-// Opens a mark, reads the current communicator and starts the timer of the
-// MPI exchanges; returns the number of processes.
-Int4 begin_timed(MPI_Fint& comm) {
+// Opens a mark, reads the current communicator and this process's rank;
+// returns the number of processes.
+Int4 open_on_current(MPI_Fint& comm, Int4& rank) {
     jemarq();
     comm = current_comm();
-    uttcpu("CPU.CMPI.1", "DEBUT", " ");
-    Int4 rank = 0, nbproc = 1;
+    Int4 nbproc = 1;
+    rank = 0;
     vbmpi_info_wrap(comm, rank, nbproc);
+    return nbproc;
+}
+
+// The same, starting the timer of the MPI exchanges.
+Int4 begin_timed(MPI_Fint& comm) {
+    Int4 rank = 0;
+    const Int4 nbproc = open_on_current(comm, rank);
+    uttcpu("CPU.CMPI.1", "DEBUT", " ");
     return nbproc;
 }
 
@@ -172,10 +180,9 @@ void vbmpi_comm_vect(std::string_view op, std::string_view type, const VbmpiValu
 }
 
 void vbmpi_comm_mvect(std::string_view op, std::string_view type, const VbmpiValues& v) {
-    jemarq();
-    const MPI_Fint mpicou = current_comm();
-    Int4 rank = 0, nbpro4 = 1;
-    vbmpi_info_wrap(mpicou, rank, nbpro4);
+    MPI_Fint mpicou = 0;
+    Int4 rank = 0;
+    const Int4 nbpro4 = open_on_current(mpicou, rank);
     if (nbpro4 == 1) {
         jedema();
         return;
@@ -211,10 +218,9 @@ void vbmpi_comm_mvect(std::string_view op, std::string_view type, const VbmpiVal
 }
 
 void vbmpi_comm_jev(std::string_view op, std::string_view name) {
-    jemarq();
-    const MPI_Fint mpicou = current_comm();
-    Int4 rank = 0, nbpro4 = 1;
-    vbmpi_info_wrap(mpicou, rank, nbpro4);
+    MPI_Fint mpicou = 0;
+    Int4 rank = 0;
+    const Int4 nbpro4 = open_on_current(mpicou, rank);
     if (nbpro4 == 1) {
         jedema();
         return;
