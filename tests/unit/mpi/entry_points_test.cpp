@@ -138,6 +138,16 @@ TEST(EntryPoints, PointToPointAroundTheRing) {
     }
 }
 
+TEST(EntryPoints, CancelledReceiveCompletes) {
+    Int never = -1;
+    MPI_Fint req = 0;
+    vbmpi_irecv_i(&never, 1, world_rank(), 99, vimbo_get_comm_world()->id, req);
+    vbmpi_cancel(req);
+    Int4 done = 0;
+    while (!done) vbmpi_test(req, done);
+    EXPECT_EQ(never, -1);
+}
+
 TEST(CheckedOps, CollectivesOnNodes) {
     const int r = world_rank(), n = world_size();
     vimbo_comm_t* root = vimbo_get_comm_world();
