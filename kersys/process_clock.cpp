@@ -11,8 +11,6 @@ namespace {
 double gElapsedOrigin = -1.0;
 }  // namespace
 
-extern "C" {
-
 void uttcsm(double* t) {
     struct tms cpu {};
     ::times(&cpu);
@@ -26,9 +24,8 @@ void uttcsm(double* t) {
     t[2] = wall - gElapsedOrigin;
 }
 
-void uttrst(double* remaining) {
+void uttrst(double& remaining) {
     double t[3];
     uttcsm(t);
-    *remaining = get_tpmax() - t[2];
-}
+    remaining = get_tpmax() - t[2];
 }

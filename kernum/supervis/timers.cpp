@@ -88,7 +88,7 @@ void uttcp0(Int indi, std::string_view para, Int nbv, double* temps) {
         return;
     }
     std::array<double, 7> v{};
-    uttrst(&v[0]);
+    uttrst(v[0]);
     if (indi == 0) {
         if (nbv >= 1) temps[0] = v[0];
         return;
