@@ -33,3 +33,5 @@ void utmess(std::string_view typ, std::string_view key, const MessArgs& args) {
 void vb_assert_fail(std::string_view text, std::string_view fname, Int line) {
     utmess("F", "DVP_1", {.valk = {text, fname}, .si = line});
 }
+
+extern "C" void utmess_cwrap(const char* typ, const char* key) { utmess(typ, key); }
