@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "supervis/heading_services.h"
+#include "supervis/support_services.h"
 #include "supervis/utmess.h"
 #include "unit_files.h"
 

@@ -9,6 +9,7 @@
 
 #include "process_clock.h"
 #include "supervis/logical_units.h"
+#include "supervis/support_services.h"
 #include "supervis/utmess.h"
 
 namespace {
@@ -76,6 +77,14 @@ TimerValues* find_timer(std::string_view name, Int& slot) {
         }
     }
     return nullptr;
+}
+
+// One printed line: "(a8, a50, 'CPU (USER+SYST/SYST/ELAPS):', 3(f10.2))".
+void print_timer_line(Int ifm, const K8& label, const FixedText<50>& description, double a, double b, double c) {
+    std::FILE* fp = ulfile(ifm);
+    std::fprintf(fp, "%.8s%.50sCPU (USER+SYST/SYST/ELAPS):%10.2f%10.2f%10.2f\n", label.data(), description.data(), a,
+                 b, c);
+    std::fflush(fp);
 }
 
 }  // namespace
@@ -203,26 +212,50 @@ void uttcpi(std::string_view nommes, Int ifm, std::string_view typimp) {
     ASSERT(incr || feq(typimp, "CUMU"));
     Int slot = 0;
     TimerValues* timer = find_timer(nommes, slot);
-    if (timer == nullptr) return;
-    const auto& v = timer->values;
-    if (std::lround(v[1]) == 0) return;
-    double user = v[4], syst = v[5], elaps = v[6];
-    if (incr) {
-        user -= timer->increments[4];
-        syst -= timer->increments[5];
-        elaps -= timer->increments[6];
-        timer->increments = v;
+    bool printed = false;
+    double user = 0.0, syst = 0.0, elaps = 0.0;
+    K8 label;
+    FixedText<50> description;
+    if (timer != nullptr && std::lround(timer->values[1]) != 0) {
+        const auto& v = timer->values;
+        user = v[4];
+        syst = v[5];
+        elaps = v[6];
+        if (incr) {
+            user -= timer->increments[4];
+            syst -= timer->increments[5];
+            elaps -= timer->increments[6];
+            timer->increments = v;
+        }
+        const std::string_view longName = timer->longName.sub(1, 50);
+        const std::size_t hash = longName.find('#');
+        const Int i1 = hash == std::string_view::npos ? 0 : static_cast<Int>(hash) + 1;
+        ASSERT_T(i1 > 1 && i1 <= 8, "i1 .gt. 1 .and. i1 .le. 8");
+        label = K8(std::string("#") + std::string(longName.substr(0, hash)));
+        description = FixedText<50>(longName.substr(hash + 1));
+        print_timer_line(ifm, label, description, user + syst, syst, elaps);
+        printed = true;
     }
-    const std::string_view longName = timer->longName.sub(1, 50);
-    const std::size_t hash = longName.find('#');
-    const Int i1 = hash == std::string_view::npos ? 0 : static_cast<Int>(hash) + 1;
-    ASSERT_T(i1 > 1 && i1 <= 8, "i1 .gt. 1 .and. i1 .le. 8");
-    const K8 label(std::string("#") + std::string(longName.substr(0, hash)));
-    const FixedText<50> description(longName.substr(hash + 1));
-    std::FILE* fp = ulfile(ifm);
-    std::fprintf(fp, "%.8s%.50sCPU (USER+SYST/SYST/ELAPS):%10.2f%10.2f%10.2f\n", label.data(), description.data(),
-                 user + syst, syst, elaps);
-    std::fflush(fp);
+
+    // Mean and deviation over the processes: collective, so every process
+    // takes part, including those that printed nothing.
+    if (gMestp1.average != 1) return;
+    Int rank = 0, nbproc = 1;
+    vbmpi_info({.rank = &rank, .size = &nbproc});
+    if (nbproc < 2) return;
+    const std::size_t n = static_cast<std::size_t>(nbproc);
+    std::vector<double> sums(n, 0.0), systs(n, 0.0), elapses(n, 0.0);
+    sums[static_cast<std::size_t>(rank)] = user + syst;
+    systs[static_cast<std::size_t>(rank)] = syst;
+    elapses[static_cast<std::size_t>(rank)] = elaps;
+    for (auto* vec : {&sums, &systs, &elapses}) vbmpi_comm_vect("MPI_MAX", "R", {.nbval = nbproc, .vr = vec->data()});
+    double mean[3], dev[3];
+    stati1(nbproc, sums.data(), mean[0], dev[0]);
+    stati1(nbproc, systs.data(), mean[1], dev[1]);
+    stati1(nbproc, elapses.data(), mean[2], dev[2]);
+    if (!printed) return;
+    print_timer_line(ifm, label, "    (MOYENNE    DIFF. PROCS)", mean[0], mean[1], mean[2]);
+    print_timer_line(ifm, label, "    (ECART-TYPE DIFF. PROCS)", dev[0], dev[1], dev[2]);
 }
 
 void stati1(Int nval, const double* val, double& moyenne, double& ecart) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "message_capture.h"
-#include "supervis/heading_services.h"
+#include "supervis/support_services.h"
 #include "supervis/run_heading.h"
 
 // The services the heading uses, as test doubles for this executable: a

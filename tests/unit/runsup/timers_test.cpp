@@ -7,7 +7,23 @@
 #include "message_capture.h"
 #include "python_helpers.h"
 #include "run_options.h"
+#include "supervis/support_services.h"
 #include "supervis/timers.h"
+
+// Reductions over the processes, as a test double: this executable's
+// vbmpi_info (run_heading_test.cpp) makes this process rank 1 of 2; the other
+// process brings the values below for each of the three vectors in turn.
+namespace {
+const double kOtherProcess[3] = {3.0, 1.0, 4.0};
+int gReduction = 0;
+}  // namespace
+
+void vbmpi_comm_vect(std::string_view op, std::string_view type, const VbmpiValues& v) {
+    ASSERT_EQ(op, "MPI_MAX");
+    ASSERT_EQ(type, "R");
+    ASSERT_EQ(v.nbval.value_or(0), 2);
+    v.vr[0] = std::max(v.vr[0], kOtherProcess[gReduction++ % 3]);
+}
 
 namespace {
 
@@ -183,4 +199,24 @@ TEST_F(Timers, MeanAndDeviation) {
     EXPECT_DOUBLE_EQ(dev, std::sqrt(1.25));
     EXPECT_THROW(stati1(0, x, mean, dev), FatalMessage);
     EXPECT_EQ(captured_messages().back().valk[0], "nval .ge. 1");
+}
+
+TEST_F(Timers, AverageOverProcesses) {
+    mestp1().detail_level = 1;
+    mestp1().average = 1;
+    gReduction = 0;
+    uttcpu("TEST.AVERAGE", "INIT", "5#Moyenne");
+    uttcpu("TEST.AVERAGE", "DEBUT", " ");
+    uttcpu("TEST.AVERAGE", "FIN", " ");
+    testing::internal::CaptureStdout();
+    uttcpi("TEST.AVERAGE", 6, "CUMU");
+    uttcpi("TEST.UNKNOWN", 6, "CUMU");  // prints nothing but takes part in the reductions
+    auto lines = lines_of(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(gReduction, 6);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(0, 58), "#5          (MOYENNE    DIFF. PROCS)                      ");
+    EXPECT_EQ(lines[2].substr(0, 58), "#5          (ECART-TYPE DIFF. PROCS)                      ");
+    // Elapsed: this process almost 0, the other 4 s.
+    EXPECT_EQ(lines[1].substr(105), "      2.00");
+    EXPECT_EQ(lines[2].substr(105), "      2.00");
 }

@@ -1,9 +1,9 @@
-// Provisional definitions of the services the run heading uses; the real
+// Provisional definitions of the services of support_services.h; the real
 // routines of the message bridge, the MPI layer, the supervisor and the
 // process services replace them.
 #include <ctime>
 
-#include "supervis/heading_services.h"
+#include "supervis/support_services.h"
 
 #if !__has_include("message_bridge.h")
 [[gnu::weak]] void prhead(Int) {}
@@ -13,6 +13,7 @@
     if (a.rank) *a.rank = 0;
     if (a.size) *a.size = 1;
 }
+[[gnu::weak]] void vbmpi_comm_vect(std::string_view, std::string_view, const VbmpiValues&) {}
 #endif
 #if !__has_include("supervis/supervisor.h")
 [[gnu::weak]] Int vbthread_getmax() { return 1; }
