@@ -41,11 +41,19 @@ Int charToPetscArgcArgv(char* text, const char* separator, char** argv, int& arg
 }
 
 void vimbo_petsc_initialize(std::string_view options, Int& iret) {
-    gArgText.assign(trim_right(options));
-    gArgv.assign(kMaxArgs, nullptr);
+    // Once PETSc runs, it keeps the vector of its first start: a later start
+    // (which PETSc ignores) builds its arguments apart.
+    PetscBool running = PETSC_FALSE;
+    PetscInitialized(&running);
+    std::string localText;
+    std::vector<char*> localArgv;
+    std::string& text = running ? localText : gArgText;
+    std::vector<char*>& vector = running ? localArgv : gArgv;
+    text.assign(trim_right(options));
+    vector.assign(kMaxArgs, nullptr);
     int argc = 0;
-    charToPetscArgcArgv(gArgText.data(), " ", gArgv.data(), argc);
-    char** argv = gArgv.data();
+    charToPetscArgcArgv(text.data(), " ", vector.data(), argc);
+    char** argv = vector.data();
     // PETSc's Fortran interface is not used: kernel routines call its C interface.
     iret = PetscInitialize(&argc, &argv, nullptr, nullptr);
     iret += PetscLogDefaultBegin();

@@ -65,6 +65,10 @@ TEST(PetscStart, StartEndAndStartAgain) {
             auto hasName = reinterpret_cast<HasName>(dlsym(RTLD_DEFAULT, "PetscOptionsHasName"));
             int found = 0;
             hasName(nullptr, nullptr, "-vb_test_option", &found);
+            Int again = -1;
+            vimbo_petsc_initialize("-vb_other 1", again);  // already running: no effect
+            int other = 1;
+            hasName(nullptr, nullptr, "-vb_other", &other);
             vimbo_petsc_finalize();
             Int iret2 = -1;
             vimbo_petsc_initialize(" ", iret2);
@@ -72,7 +76,7 @@ TEST(PetscStart, StartEndAndStartAgain) {
             hasName(nullptr, nullptr, "-vb_test_option", &found2);
             vimbo_petsc_finalize();
             MPI_Finalize();
-            std::exit(iret == 0 && iret2 == 0 && found == 1 && found2 == 0 ? 0 : 1);
+            std::exit(iret == 0 && again == 0 && other == 0 && iret2 == 0 && found == 1 && found2 == 0 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
