@@ -17,8 +17,6 @@ Int pending_status_word = 0;
     return flag == 0 ? pending_status_word == 0 : (pending_status_word & flag) == flag;
 }
 [[gnu::weak]] Int gtalrm() { return 0; }
-[[gnu::weak]] void jemarq() {}
-[[gnu::weak]] void jedema() {}
 [[gnu::weak]] FixedText<32> jexnum(std::string_view collection, Int) { return FixedText<32>(collection); }
 [[gnu::weak]] void jeexin(std::string_view, Int& iret) { iret = 0; }
 [[gnu::weak]] void jelira(std::string_view, std::string_view, Int& ival) { ival = 0; }

@@ -9,7 +9,7 @@ LAUNCHER = os.path.join(ROOT, "build", "vimbo")
 
 PRELUDE = """
 import ctypes, os, signal, resource
-lib = ctypes.CDLL(None)
+lib = ctypes.PyDLL(None)  # keeps the interpreter lock: the kernel calls into Python
 lib.etausr.restype = ctypes.c_int64
 lib.inisig()
 """
