@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "jeveux/jeveux.h"
 #include "vb/text.h"
@@ -294,14 +295,41 @@ Int jjcodn(Int request, std::string_view repname, std::string_view name, Int* he
            Int& capacity, Int& nused);
 void jjcroc(std::string_view suffix, Int request);
 void jjvern(std::string_view name32, Int request, Int& result);
+// Search of an existing name (32 characters): 1 simple object, 2 collection;
+// an unknown name is the fatal message JEVEUX_26.
+Int find_existing(const FixedText<32>& nom);
 
 // ------------------------------------------------------------ creation
+// Header words 1..6 of a repertory of names of capacity nb, element length
+// lt and hash size p.
+inline void write_repertory_header(Int* h, Int p, Int lt, Int nb) {
+    h[0] = p;
+    h[1] = (p + 6) * lint;
+    h[2] = lt;
+    h[3] = nb;
+    h[4] = 0;
+    h[5] = 6;
+}
+// Element length of a type letter other than K (0 for K or an unknown letter).
+inline Int ltyp_of_letter(char t) {
+    switch (t) {
+        case 'C': return 16;
+        case 'I': return 8;
+        case 'L': return 1;
+        case 'R': return 8;
+        case 'S': return 4;
+        default: return 0;
+    }
+}
 void jjcrec(Int ic, Int id, std::string_view genre, std::string_view type, Int nb, Int& position);
 
 // ------------------------------------------------------------ marks
 void jjlide(std::string_view action, std::string_view name32, Int kind);
 void jjlbsg(Int ic, Int objnum, Int member, Int descpos, Int segpos, Int handle, Int& ltot);
 Int marklist_append(Int pos);
+// Slots named by a class letter; for a blank letter every slot before the
+// first '$' of classe.
+std::vector<Int> classes_of(std::string_view letter);
 
 // ------------------------------------------------------------ owned by the
 // base-file and unloading routines (write/read of values, disk release,
