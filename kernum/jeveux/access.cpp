@@ -121,7 +121,9 @@ void jgetlmx(std::string_view name, Int& lonmax) {
         } else if (member) {
             lonmax = obj_ints(ic, desc_word(descpos, 8))[r.ocnum - 1];
         }
-        jjlide("JELIBE", nom, 2);
+        // The whole collection is released (a member of a contiguous
+        // collection cannot be released alone).
+        jjlide("JELIBE", FixedText<32>(nom.sub(1, 24)), 2);
     }
     s.mk.ipgc = save;
 }

@@ -146,11 +146,11 @@ struct JvClass {
     Int* iadm = nullptr;   // 2 per object
 
     // 1-based accessors of the descriptor of object i.
-    char& GENR(Int i) { return genr[i - 1]; }
-    char& TYPE(Int i) { return type[i - 1]; }
-    char* DOCU(Int i) { return docu + (i - 1) * 4; }
-    char* ORIG(Int i) { return orig + (i - 1) * 8; }
-    char* RNOMp(Int i) { return rnom + (i - 1) * 32; }
+    char& GENR(Int i) const { return genr[i - 1]; }
+    char& TYPE(Int i) const { return type[i - 1]; }
+    char* DOCU(Int i) const { return docu + (i - 1) * 4; }
+    char* ORIG(Int i) const { return orig + (i - 1) * 8; }
+    char* RNOMp(Int i) const { return rnom + (i - 1) * 32; }
     std::string_view RNOM(Int i) const { return {rnom + (i - 1) * 32, 32}; }
     Int& LTYP(Int i) { return ltyp[i - 1]; }
     Int& LONG(Int i) { return lon[i - 1]; }
