@@ -6,6 +6,8 @@
 #include "supervis/utmess.h"
 #include "vb/text.h"
 
+#include <vector>
+
 namespace {
 
 constexpr double kMega = 1048576.0;
@@ -55,6 +57,12 @@ void utgtme(Int nbarg, std::span<const std::string_view> nomarg, std::span<doubl
         else if (starts(name, "RLQ_MEM", 7)) v = f.rlq_mem / kMega;
         else iret -= 1;
     }
+}
+
+void utgtme(Int nbarg, const K8* nomarg, double* valarg, Int& iret) {
+    std::vector<std::string_view> names;
+    for (Int k = 0; k < nbarg; ++k) names.push_back(nomarg[k].view());
+    utgtme(nbarg, names, std::span<double>(valarg, nbarg > 0 ? static_cast<std::size_t>(nbarg) : 0), iret);
 }
 
 void utptme(std::string_view nomarg, double valarg, Int& iret) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "vb/text.h"
 #include "vb/types.h"
 
 // Value of each of the first nbarg names, in order; iret is 0, minus 1 for
@@ -17,6 +18,8 @@ void utgtme(Int nbarg, std::span<const std::string_view> nomarg, std::span<doubl
 inline void utgtme(Int nbarg, std::initializer_list<std::string_view> nomarg, std::span<double> valarg, Int& iret) {
     utgtme(nbarg, std::span<const std::string_view>(nomarg.begin(), nomarg.size()), valarg, iret);
 }
+// The same with the names as a table of 8-character texts.
+void utgtme(Int nbarg, const K8* nomarg, double* valarg, Int& iret);
 // Sets "LIMIT_JV", "MEM_TOTA", "RLQ_MEM", "MEM_MUMP", "MEM_PETS" or "MEM_INIT"
 // to valarg megabytes; iret 0, or 1 for any other name (nothing set).
 void utptme(std::string_view nomarg, double valarg, Int& iret);
