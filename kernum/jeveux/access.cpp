@@ -49,15 +49,7 @@ Int access_values(std::string_view name, std::string_view usage, bool grow, int&
     refkind = refkind_of(c.TYPE(ideso), c.LTYP(ideso));
     jjalty(c.TYPE(ideso), c.LTYP(ideso), u, kind, index);
     if (kind == 2 && lxlgut_len(suffix) != 0) {
-        const Int k = r.ocnum;
-        const Int ixlono = desc_word(descpos, 9);
-        if (ixlono == 0) {
-            index += (k - 1) * c.LONG(ideso);
-        } else {
-            const Int* v = obj_ints(ic, ixlono);
-            if (v[k] - v[k - 1] < 1) utmess("F", "JEVEUX1_22", {.valk = {nom.view()}});
-            index += v[k - 1] - 1;
-        }
+        index += contig_member_offset(ic, descpos, r.ocnum, nom);
     }
     return index;
 }

@@ -282,6 +282,10 @@ void jjallc(Int ic, Int coll, char usage, Int& descpos);
 void jjmzat(Int ic, Int id);
 void jxdeps(Int from, Int to, Int count);
 void jjanal(std::string_view text, Int nval, Int nvalmin, Int* lengths, TextTable words);
+// Offset (in values) of member k inside the values of the contiguous
+// collection whose descriptor is at descpos; a member without length is the
+// fatal message JEVEUX1_22 with the access name nom.
+Int contig_member_offset(Int ic, Int descpos, Int k, const FixedText<32>& nom);
 // Allocation of a class-0 work segment of n integers, put in use (U/D) and
 // counted in inuse; returns the pointer to its values.
 Int* alloc_work_ints(Int n, Int& pos, Int& handle);

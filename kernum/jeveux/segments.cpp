@@ -397,6 +397,14 @@ void jjanal(std::string_view text, Int nval, Int nvalmin, Int* lengths, TextTabl
         if (text[i] != ' ') utmess("F", "JEVEUX1_32");
 }
 
+Int contig_member_offset(Int ic, Int descpos, Int k, const FixedText<32>& nom) {
+    const Int ixlono = desc_word(descpos, 9);
+    if (ixlono == 0) return (k - 1) * cl(ic).LONG(desc_word(descpos, 2));
+    const Int* v = obj_ints(ic, ixlono);
+    if (v[k] - v[k - 1] < 1) utmess("F", "JEVEUX1_22", {.valk = {nom.view()}});
+    return v[k - 1] - 1;
+}
+
 Int* alloc_work_ints(Int n, Int& pos, Int& handle) {
     Int index = 0;
     jjalls(n * lint, 0, 'V', 'I', lint, "INIT", rk_i, index, pos, handle);
