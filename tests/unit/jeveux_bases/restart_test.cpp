@@ -74,6 +74,34 @@ Int mismatches(Int i, const Spec& s) {
     return bad;
 }
 
+// A dispersed collection of variable length: member k holds lengths[k - 1] integers.
+constexpr Int kMemberLengths[] = {100, 3000, 7};
+const char* const kColl = "RESTART.COLL";
+
+void fill_collection() {
+    jecrec(kColl, "G V I", "NU", "DISPERSE", "VARIABLE", 3);
+    for (Int k = 1; k <= 3; ++k) {
+        jecroc(jexnum(kColl, k).view());
+        jeecra(jexnum(kColl, k).view(), "LONMAX", kMemberLengths[k - 1]);
+        Int a = 0;
+        jeveuo(jexnum(kColl, k).view(), "E", a);
+        for (Int j = 1; j <= kMemberLengths[k - 1]; ++j) zi(a + j - 1) = ival(50 + k, j);
+    }
+}
+
+Int collection_mismatches() {
+    Int bad = 0;
+    for (Int k = 1; k <= 3; ++k) {
+        Int a = 0, n = 0;
+        jeveuo(jexnum(kColl, k).view(), "L", a);
+        jelira(jexnum(kColl, k).view(), "LONMAX", n);
+        if (n != kMemberLengths[k - 1]) return -1;
+        for (Int j = 1; j <= n; ++j)
+            if (zi(a + j - 1) != ival(50 + k, j)) ++bad;
+    }
+    return bad;
+}
+
 // Disk address (record, offset) of an object of the global class.
 std::pair<Int, Int> disk_address(std::string_view name) {
     Int kind = 0;
@@ -97,6 +125,7 @@ TEST(BaseRestart, SavedBaseComesBackInANewProcess) {
     jemarq();
     Int i = 0;
     for (const Spec& s : kObjects) fill(++i, s);
+    fill_collection();
     // A volatile object large enough to need the volatile file.
     Int a = 0;
     wkvect("&&RESTART.WORK", "V V R", 3000, a);
@@ -139,6 +168,7 @@ TEST(BaseRestart, ReadBackInNewProcess) {
     jemarq();
     Int i = 0;
     for (const Spec& s : kObjects) EXPECT_EQ(mismatches(++i, s), 0) << s.name;
+    EXPECT_EQ(collection_mismatches(), 0);
     // Small objects share the records they were packed in; large ones start
     // a record of their own.
     const auto si = disk_address("RESTART.SMALL.I");
@@ -151,6 +181,16 @@ TEST(BaseRestart, ReadBackInNewProcess) {
     const auto lr = disk_address("RESTART.LARGE.R");
     EXPECT_EQ(lr.second, 0);
     for (Int r = lr.first; r < lr.first + 3; ++r) EXPECT_GT(jv::cl(ic).USADI(3 * r - 1), 20) << r;
+    // Its third record holds the last 8192 bytes of its values: 1537 .. 2560.
+    const std::string glob = jvbase::file_bytes(std::string(dir) + "/glob.1");
+    const std::size_t third = 8 + static_cast<std::size_t>(lr.first + 1) * kRecBytes;
+    ASSERT_GE(glob.size(), third + kRecBytes);
+    double first = 0, last = 0;
+    std::memcpy(&first, glob.data() + third, 8);
+    std::memcpy(&last, glob.data() + third + kRecBytes - 8, 8);
+    const Int index = [] { Int k = 0; for (const Spec& s : kObjects) { ++k; if (std::string_view(s.name) == "RESTART.LARGE.R") return k; } return Int(0); }();
+    EXPECT_EQ(first, rval(index, 1537));
+    EXPECT_EQ(last, rval(index, 2560));
     jedema();
     Int iret = 0;
     jeexin("&&RESTART.WORK", iret);
