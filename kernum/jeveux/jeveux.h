@@ -138,6 +138,34 @@ void wkvect(std::string_view name, std::string_view key, Int n, JvSpan<T>& view)
     view = JvSpan<T>{static_cast<T*>(p), n};
 }
 
+// ------------------------------------------------------------------ work arrays
+// Heap work arrays counted in the store's budget, taken and given back within
+// one command: v(1) .. v(size), zeros (false) or blanks.
+//   JvSpan<double> w;  vb_allocate(n, w);  ...  vb_deallocate(w);
+namespace jv {
+void* vb_allocate_raw(Int size, JvArray array);
+void vb_deallocate_raw(void* data, Int n, JvArray array);
+}
+template <typename T>
+void vb_allocate(Int size, JvSpan<T>& v, std::string_view text = {}) {
+    (void)text;
+    v = JvSpan<T>{static_cast<T*>(jv::vb_allocate_raw(size, JvTypeOf<T>::arr)), size};
+}
+template <typename T>
+void vb_deallocate(JvSpan<T>& v, std::string_view text = {}) {
+    (void)text;
+    jv::vb_deallocate_raw(v.data(), v.size(), JvTypeOf<T>::arr);
+    v = JvSpan<T>{};
+}
+// 0 before a command, 1 after it (checks and releases), 2 after a fatal end.
+void check_vimbo_allocate(Int init);
+// Releases the register at the end of the run.
+void free_slvec();
+// Sets the store's limit and the run's total memory; lprint: report them.
+void adjust_memlimit(bool lprint);
+// Reports the memory use of the process and of the store.
+void impmem();
+
 // ------------------------------------------------------------------ marks
 void jemarq();
 void jedema();

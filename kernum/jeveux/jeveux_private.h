@@ -345,3 +345,11 @@ void jjagod(Int ic, Int nblnew);
 void jjldyn(Int mode, Int bound, Int& freed);
 
 }  // namespace jv
+
+// Of the system layer and run services.
+Int jdcget(std::string_view name);
+bool is_enabled(Int logid, Int level);
+
+namespace jv {
+
+}  // namespace jv

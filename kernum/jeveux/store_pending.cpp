@@ -10,3 +10,5 @@ namespace jv {
 [[gnu::weak]] void jjagod(Int, Int) { ASSERT_T(false, "jjagod pending"); }
 [[gnu::weak]] void jjldyn(Int, Int, Int& freed) { freed = 0; }
 }  // namespace jv
+
+[[gnu::weak]] Int jdcget(std::string_view) { return 0; }
