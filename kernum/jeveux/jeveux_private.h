@@ -349,6 +349,9 @@ void jjldyn(Int mode, Int bound, Int& freed);
 // Of the system layer and run services.
 Int jdcget(std::string_view name);
 bool is_enabled(Int logid, Int level);
+// Name of the current command's result, its type and the command (blanks
+// when none runs).
+void getres(TextOut result, TextOut type, TextOut command);
 
 namespace jv {
 

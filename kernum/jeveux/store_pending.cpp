@@ -12,3 +12,9 @@ namespace jv {
 }  // namespace jv
 
 [[gnu::weak]] Int jdcget(std::string_view) { return 0; }
+// The system layer's current-result query replaces it.
+[[gnu::weak]] void getres(TextOut result, TextOut type, TextOut command) {
+    fblank(result);
+    fblank(type);
+    fblank(command);
+}
