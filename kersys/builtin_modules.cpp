@@ -6,6 +6,7 @@
 #include <numpy/arrayobject.h>
 
 #include "builtin_modules.h"
+#include "response_spectrum.h"
 #include "shared_variables.h"
 #include "system_abort.h"
 
@@ -34,7 +35,9 @@ PyMethodDef core_methods[] = {
 
 PyMethodDef vimbo_methods[] = {{nullptr, nullptr, 0, nullptr}};
 
-PyMethodDef fonctions_methods[] = {{nullptr, nullptr, 0, nullptr}};
+PyMethodDef fonctions_methods[] = {
+    {"SPEC_OSCI", SPEC_OSCI, METH_VARARGS, "Operation SPEC_OSCI de CALC_FONCTION"},
+    {nullptr, nullptr, 0, nullptr}};
 
 PyModuleDef core_def = {PyModuleDef_HEAD_INIT, "vimbo_core", nullptr, -1, core_methods,
                         nullptr, nullptr, nullptr, nullptr};
