@@ -1,6 +1,7 @@
 // Sparse LU factorisation through SuperLU.
 #include "superlu_wrapper.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <superlu/slu_ddefs.h>
@@ -26,15 +27,42 @@ void slu_factorize(Int4 m, Int4 n, Int4 nnz, const double* values, const Int4* r
     set_default_options(&options);
     StatInit(&stat);
 
-    int* rowind0 = intMalloc(nnz);
+    // SuperLU's pivot search writes through an undefined row index when a
+    // column holds no entry at all: such a column gets one explicit zero (on
+    // its diagonal row, or the last row), so that it is reported as a zero
+    // pivot like any other singular column.
+    int nempty = 0;
+    for (int k = 0; k < n; ++k)
+        if (colptr[k + 1] == colptr[k]) ++nempty;
+    const int nnz0 = nnz + nempty;
+    int* rowind0 = intMalloc(nnz0);
     if (!rowind0) ABORT("Malloc fails for rowind0[].");
     int* colptr0 = intMalloc(n + 1);
     if (!colptr0) ABORT("Malloc fails for colptr0[].");
-    for (int k = 0; k < nnz; ++k) rowind0[k] = rowind[k] - 1;
-    for (int k = 0; k <= n; ++k) colptr0[k] = colptr[k] - 1;
+    double* values0 = const_cast<double*>(values);
+    if (nempty == 0) {
+        for (int k = 0; k < nnz; ++k) rowind0[k] = rowind[k] - 1;
+        for (int k = 0; k <= n; ++k) colptr0[k] = colptr[k] - 1;
+    } else {
+        values0 = doubleMalloc(nnz0);
+        if (!values0) ABORT("Malloc fails for values0[].");
+        int out = 0;
+        for (int k = 0; k < n; ++k) {
+            colptr0[k] = out;
+            if (colptr[k + 1] == colptr[k]) {
+                rowind0[out] = std::min(k, m - 1);
+                values0[out++] = 0.0;
+            }
+            for (int p = colptr[k] - 1; p < colptr[k + 1] - 1; ++p) {
+                rowind0[out] = rowind[p] - 1;
+                values0[out++] = values[p];
+            }
+        }
+        colptr0[n] = out;
+    }
 
     SuperMatrix a;
-    dCreate_CompCol_Matrix(&a, m, n, nnz, const_cast<double*>(values), rowind0, colptr0, SLU_NC, SLU_D, SLU_GE);
+    dCreate_CompCol_Matrix(&a, m, n, nnz0, values0, rowind0, colptr0, SLU_NC, SLU_D, SLU_GE);
 
     auto* f = new SluFactors{};
     f->perm_r = intMalloc(m);
@@ -66,6 +94,7 @@ void slu_factorize(Int4 m, Int4 n, Int4 nnz, const double* values, const Int4* r
     info = inf;
     handle = reinterpret_cast<Int>(f);
 
+    if (values0 != values) SUPERLU_FREE(values0);
     SUPERLU_FREE(rowind0);
     SUPERLU_FREE(colptr0);
     SUPERLU_FREE(etree);

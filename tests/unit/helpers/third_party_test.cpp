@@ -99,17 +99,32 @@ TEST(SuperLU, IdentitySingularAndRectangular) {
     EXPECT_EQ(d, (Vec{1, 1}));
     slu_free_factors(h, info);
 
-    // Column 2 empty: info 2 and both lines printed; the handle is still made.
-    const Sparse sing{3, 3, {1, 1}, {1, 3}, {1, 2, 2, 3}};
-    testing::internal::CaptureStdout();
-    slu_factorize(3, 3, 2, sing.val.data(), sing.row.data(), sing.col.data(), h, info);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(info, 2);
-    EXPECT_NE(out.find("dgstrf() error returns INFO= 2\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("L\\U MB "), std::string::npos) << out;
-    EXPECT_NE(out.find("\ttotal MB needed "), std::string::npos) << out;
-    EXPECT_NE(h, 0);
-    slu_free_factors(h, info);
+    // Singular matrices, among them structurally empty columns (SuperLU alone
+    // writes through an undefined row index on those): info is the first zero
+    // pivot, both lines are printed and the handle is still made.
+    struct Singular {
+        Sparse a;
+        Int4 info;
+    };
+    const std::vector<Singular> singular = {
+        {{3, 3, {1, 1}, {1, 3}, {1, 2, 2, 3}}, 2},   // empty column 2
+        {{3, 3, {1, 1}, {2, 3}, {1, 2, 2, 3}}, 2},   // empty column 2, row 2 pivoted first
+        {{3, 3, {1, 1}, {2, 1}, {1, 2, 3, 3}}, 3},   // empty last column
+        {{3, 3, {1}, {3}, {1, 1, 1, 2}}, 1},         // two empty columns
+        {{2, 2, {1, 1}, {1, 1}, {1, 2, 3}}, 2},      // column 2 only in the pivoted row
+    };
+    for (const Singular& c : singular) {
+        h = 0;
+        testing::internal::CaptureStdout();
+        slu_factorize(c.a.m, c.a.n, Int4(c.a.val.size()), c.a.val.data(), c.a.row.data(), c.a.col.data(), h, info);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(info, c.info);
+        EXPECT_NE(out.find("dgstrf() error returns INFO= " + std::to_string(c.info) + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("L\\U MB "), std::string::npos) << out;
+        EXPECT_NE(out.find("\ttotal MB needed "), std::string::npos) << out;
+        EXPECT_NE(h, 0);
+        slu_free_factors(h, info);
+    }
 
     // More columns than rows: factorised over the two rows (SuperLU reports
     // the column without a pivot), the handle is made and released.
