@@ -35,9 +35,7 @@ PyMethodDef core_methods[] = {
 
 PyMethodDef vimbo_methods[] = {{nullptr, nullptr, 0, nullptr}};
 
-PyMethodDef fonctions_methods[] = {
-    {"SPEC_OSCI", SPEC_OSCI, METH_VARARGS, "Operation SPEC_OSCI de CALC_FONCTION"},
-    {nullptr, nullptr, 0, nullptr}};
+PyMethodDef fonctions_methods[] = {{"SPEC_OSCI", SPEC_OSCI, METH_VARARGS, "Operation SPEC_OSCI de CALC_FONCTION"}, {nullptr, nullptr, 0, nullptr}};
 
 PyModuleDef core_def = {PyModuleDef_HEAD_INIT, "vimbo_core", nullptr, -1, core_methods,
                         nullptr, nullptr, nullptr, nullptr};
