@@ -29,6 +29,3 @@ void ulclos();
 void enlird(TextOut date);
 // Records that the store is stopped.
 void xfini();
-// Sets the store's limit and the run's total memory from the memory the
-// process already uses; lprint: report the settings.
-void adjust_memlimit(bool lprint);
