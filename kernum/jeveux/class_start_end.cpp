@@ -615,6 +615,13 @@ void jefini(std::string_view kcond, bool closeall) {
     const bool normal = cond == K8("NORMAL"), erreur = cond == K8("ERREUR"), test = cond == K8("TEST");
     ASSERT(normal || erreur || test);
     const std::string_view closing = erreur ? "SAUVE" : "";
+    if (test) {
+        const std::string title = "     JEFINI     " + std::string(cond.view());
+        for (Int ic = 1; ic <= s.nbfic; ++ic) {
+            const char letter = s.classe[ic - 1];
+            if (letter != ' ' && letter != '$') jeimpr(6, std::string_view(&letter, 1), title);
+        }
+    }
     if (erreur) vbabrt(6);
     if (closeall) {
         for (Int ic = 1; ic <= s.nbfic; ++ic) {
