@@ -50,6 +50,9 @@ bool unload_class(Int ic, Int mode, Int bound, Int& freed) {
     }
     for (Int e = 1; e <= c.nobjused; ++e) {
         const Int i = c.INDI(e);
+        // The class's own tables stay for the life of the class (they are in
+        // use once it is open, and must not go while it is being opened).
+        if (i <= nsysobj) continue;
         const Int pos = c.IADM1(i);
         if (pos == 0) continue;
         const Int head = seg_head(pos);
