@@ -11,6 +11,10 @@
 #include "process_services.h"
 #include "supervis/utmess.h"
 #include "utilitai/memory_figures.h"
+#if __has_include("mpi/vbmpi.h")
+#include "mpi/vbmpi.h"
+#define VB_HAVE_VBMPI 1
+#endif
 
 namespace jv {
 
@@ -41,7 +45,11 @@ bool unload_class(Int ic, Int mode, Int bound, Int& freed) {
     JvClass& c = cl(ic);
     const bool keep_modified = mode == 2 || mode == 3;
     Int rank = 0, nproc = 1;
+#ifdef VB_HAVE_VBMPI
+    vbmpi_info({.rank = &rank, .size = &nproc});
+#else
     vbmpi_info(rank, nproc);
+#endif
     if (rank != 0) {
         for (Int l = 2; l <= c.nobjused; ++l) {
             const Int j = static_cast<Int>(double(l) * double(uniform01())) + 1;
