@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "jeveux/jeveux_private.h"
+#include "jeveux/store_bases.h"
 #include "supervis/utmess.h"
 
 namespace jv {
@@ -443,4 +444,45 @@ void jedbg2(Int& previous, Int newvalue) {
 
 void jvinfo(Int level) {
     if (level >= 0) jvs().jvnivo = level;
+}
+
+void jerecu(std::string_view clas) {
+    for (Int ic : classes_of(clas)) {
+        JvClass& c = cl(ic);
+        if (c.nfreedsmall < c.freelimit) continue;
+        const Int words = c.reclen * 1024;
+        const Int lgbl = words * lint;
+        Int pos = 0, handle = 0;
+        const Int* buf = alloc_work_ints(words, pos, handle);
+        if (c.wrrec > 0) {
+            jxecrb(ic, c.wrrec, seg_bytepos(c.IADM1(so_tecr)), lgbl, 0, 0);
+            c.wrrec = 0;
+        }
+        if (c.rddirty) {
+            jxecrb(ic, c.rdrec, seg_bytepos(c.IADM1(so_tlec)), lgbl, 0, 0);
+            c.rddirty = false;
+            c.rdrec = 0;
+        }
+        for (Int k = 2; k <= c.nblused; ++k) {
+            if (c.USADI(3 * k - 2) != 0 || c.USADI(3 * k - 1) != 0 || c.USADI(3 * k) <= 0) continue;
+            jxlirb(ic, k, seg_bytepos(pos), lgbl);
+            bool keep = false;
+            for (Int w = 0; w + 2 < words;) {
+                const Int coll = buf[w], obj = buf[w + 1], len = buf[w + 2];
+                if (coll == 0 && obj == 0) break;
+                if (coll >= 0 && obj >= 0) {
+                    keep = true;
+                    break;
+                }
+                w += 3 + len;
+            }
+            if (!keep) {
+                c.USADI(3 * k - 2) = -1;
+                c.USADI(3 * k - 1) = -1;
+                c.USADI(3 * k) = 0;
+            }
+        }
+        jjlidy(handle, pos);
+        c.nfreedsmall = 0;
+    }
 }
