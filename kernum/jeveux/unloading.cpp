@@ -112,8 +112,9 @@ void adjust_limit() {
     double v[5] = {0, 0, 0, 0, 0};
     read_figures(v);
     if (is_enabled(2, 10)) {
-        for (int k = 0; k < 5; ++k) std::printf(" DEBUG: %s %.17g\n", keys[k], v[k]);
-        std::fflush(stdout);
+        std::FILE* out = ulfile(6);
+        for (int k = 0; k < 5; ++k) std::fprintf(out, " DEBUG: %s %.17g\n", keys[k], v[k]);
+        std::fflush(out);
     }
     const double cour = v[0], rlq = v[1], vmsize = v[2], tota = v[3], limit_old = v[4];
     if (!(vmsize > 0 && vmsize - (rlq + cour) > 0)) return;
