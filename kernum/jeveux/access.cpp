@@ -22,6 +22,16 @@ Int access_values(std::string_view name, std::string_view usage, bool grow, int&
         if (c.GENR(id) == 'N') utmess("F", "JEVEUX1_20", {.valk = {nom.view()}});
         if (grow && c.nblmax > 0 && 100 * c.nblused > 50 * c.nblmax) jjagod(ic, 2 * c.nblmax);
         refkind = refkind_of(c.TYPE(id), c.LTYP(id));
+        // Already in use with nothing to change: the values stay where they
+        // are and only the address is computed.
+        const Int pos = c.IADM1(id);
+        if (pos != 0 && refkind != rk_none && s.mk.ipgc != -1 && seg_head(pos) == istat_u &&
+            seg_objnum(pos) == id && seg_class(pos) == ic) {
+            const Int t = seg_trail(pos);
+            const Int ltyp = c.LTYP(id);
+            const std::intptr_t d = zorigin() + pos * lint + seg_shift(pos) - zbase(refkind);
+            if ((t == istat_d || (u == 'L' && t == istat_a)) && d % ltyp == 0) return static_cast<Int>(d / ltyp) + 1;
+        }
         jjalty(c.TYPE(id), c.LTYP(id), u, 1, index);
         return index;
     }
