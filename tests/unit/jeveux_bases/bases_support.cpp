@@ -71,4 +71,12 @@ std::string file_bytes(const std::string& path) {
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
 
+std::pair<Int, Int> disk_address(std::string_view name) {
+    Int kind = 0;
+    jv::jjvern(FixedText<32>(name).view(), 0, kind);
+    jv::JvClass& c = jv::cl(jv::jvs().reg.osclass);
+    const Int id = jv::jvs().reg.osid;
+    return {c.IADD1(id), c.IADD2(id)};
+}
+
 }  // namespace jvbase

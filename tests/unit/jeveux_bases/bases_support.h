@@ -3,6 +3,7 @@
 // that reopens a saved base.
 #pragma once
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "../process/fatal_exit.h"
@@ -25,5 +26,7 @@ int run_child(const std::string& filter, const std::string& env_name, const std:
 // Bytes of a file; empty when absent.
 std::string file_bytes(const std::string& path);
 bool file_exists(const std::string& path);
+// Disk address (record, byte offset of the values) of a simple object.
+std::pair<Int, Int> disk_address(std::string_view name);
 
 }  // namespace jvbase

@@ -102,15 +102,6 @@ Int collection_mismatches() {
     return bad;
 }
 
-// Disk address (record, offset) of an object of the global class.
-std::pair<Int, Int> disk_address(std::string_view name) {
-    Int kind = 0;
-    jv::jjvern(FixedText<32>(name).view(), 0, kind);
-    const Int id = jv::jvs().reg.osid;
-    jv::JvClass& c = jv::cl(jv::jvs().reg.osclass);
-    return {c.IADD1(id), c.IADD2(id)};
-}
-
 Int read_int(const std::string& bytes, std::size_t off) {
     Int v = 0;
     std::memcpy(&v, bytes.data() + off, 8);
@@ -171,14 +162,14 @@ TEST(BaseRestart, ReadBackInNewProcess) {
     EXPECT_EQ(collection_mismatches(), 0);
     // Small objects share the records they were packed in; large ones start
     // a record of their own.
-    const auto si = disk_address("RESTART.SMALL.I");
-    const auto sr = disk_address("RESTART.SMALL.R");
+    const auto si = jvbase::disk_address("RESTART.SMALL.I");
+    const auto sr = jvbase::disk_address("RESTART.SMALL.R");
     EXPECT_EQ(si.first, sr.first);
     EXPECT_NE(si.second, sr.second);
     EXPECT_GT(si.second, 0);
-    EXPECT_GT(disk_address("RESTART.EDGE.SMALL").second, 0);
-    EXPECT_EQ(disk_address("RESTART.EDGE.LARGE").second, 0);
-    const auto lr = disk_address("RESTART.LARGE.R");
+    EXPECT_GT(jvbase::disk_address("RESTART.EDGE.SMALL").second, 0);
+    EXPECT_EQ(jvbase::disk_address("RESTART.EDGE.LARGE").second, 0);
+    const auto lr = jvbase::disk_address("RESTART.LARGE.R");
     EXPECT_EQ(lr.second, 0);
     for (Int r = lr.first; r < lr.first + 3; ++r) EXPECT_GT(jv::cl(ic).USADI(3 * r - 1), 20) << r;
     // Its third record holds the last 8192 bytes of its values: 1537 .. 2560.
@@ -260,6 +251,36 @@ TEST(BaseFiles, DamagedBaseIsFatal) {
             jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
             Int b = 0;
             jeveuo("TRUNC.BIG", "L", b);
+        },
+        "JEVEUX_41");
+
+    // A small object whose entry in its shared record was overwritten.
+    const std::string dir3 = jvbase::fresh_dir("damaged");
+    jvbase::start_store(dir3);
+    Int dbg = 0;
+    jedbg2(dbg, 1);
+    jemarq();
+    wkvect("DAMAGED.SMALL", "G V R", 10, a);
+    zr(a) = 1.5;
+    jedema();
+    jedbg2(dbg, dbg);
+    const auto addr = jvbase::disk_address("DAMAGED.SMALL");
+    jvbase::close_store();
+    {
+        std::FILE* f = std::fopen((dir3 + "/glob.1").c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        const Int junk[3] = {77, 77, 77};  // the entry's header: numbers and length
+        std::fseek(f, static_cast<long>(8 + (addr.first - 1) * kRecBytes + addr.second - 24), SEEK_SET);
+        std::fwrite(junk, sizeof junk, 1, f);
+        std::fclose(f);
+    }
+    EXPECT_FATAL(
+        {
+            jvbase::set_option("repglob", "'" + dir3 + "'");
+            jedebu(4, 64 * 1024 * 1024, 0);
+            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
+            Int b = 0;
+            jeveuo("DAMAGED.SMALL", "L", b);
         },
         "JEVEUX_41");
 }
