@@ -108,6 +108,15 @@ Int read_int(const std::string& bytes, std::size_t off) {
     return v;
 }
 
+// Reopens the global base of dir and, when given, reads one object.
+void reopen_global(const std::string& dir, std::string_view read = {}) {
+    jvbase::set_option("repglob", "'" + dir + "'");
+    jedebu(4, 64 * 1024 * 1024, 0);
+    jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
+    Int b = 0;
+    if (!read.empty()) jeveuo(read, "L", b);
+}
+
 }  // namespace
 
 TEST(BaseRestart, SavedBaseComesBackInANewProcess) {
@@ -209,13 +218,7 @@ TEST(BaseRestart, VolatileBaseDisappearsAtTheEnd) {
 
 TEST(BaseFiles, MissingBaseIsFatal) {
     const std::string dir = jvbase::fresh_dir("missing");
-    EXPECT_FATAL(
-        {
-            jvbase::set_option("repglob", "'" + dir + "'");
-            jedebu(4, 0, 0);
-            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 0, 1);
-        },
-        "JEVEUX_12.*GLOBALE");
+    EXPECT_FATAL(reopen_global(dir), "JEVEUX_12.*GLOBALE");
 }
 
 TEST(BaseFiles, DamagedBaseIsFatal) {
@@ -227,13 +230,7 @@ TEST(BaseFiles, DamagedBaseIsFatal) {
         std::fwrite(junk.data(), 1, junk.size(), f);
         std::fclose(f);
     }
-    EXPECT_FATAL(
-        {
-            jvbase::set_option("repglob", "'" + dir + "'");
-            jedebu(4, 0, 0);
-            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 0, 1);
-        },
-        "JEVEUX_13.*GLOBALE");
+    EXPECT_FATAL(reopen_global(dir), "JEVEUX_13.*GLOBALE");
 
     // A saved base cut short after its first record.
     const std::string dir2 = jvbase::fresh_dir("truncated");
@@ -244,15 +241,7 @@ TEST(BaseFiles, DamagedBaseIsFatal) {
     jedema();
     jvbase::close_store();
     ASSERT_EQ(::truncate((dir2 + "/glob.1").c_str(), 8 + kRecBytes), 0);
-    EXPECT_FATAL(
-        {
-            jvbase::set_option("repglob", "'" + dir2 + "'");
-            jedebu(4, 64 * 1024 * 1024, 0);
-            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
-            Int b = 0;
-            jeveuo("TRUNC.BIG", "L", b);
-        },
-        "JEVEUX_41");
+    EXPECT_FATAL(reopen_global(dir2, "TRUNC.BIG"), "JEVEUX_41");
 
     // A small object whose entry in its shared record was overwritten.
     const std::string dir3 = jvbase::fresh_dir("damaged");
@@ -274,13 +263,5 @@ TEST(BaseFiles, DamagedBaseIsFatal) {
         std::fwrite(junk, sizeof junk, 1, f);
         std::fclose(f);
     }
-    EXPECT_FATAL(
-        {
-            jvbase::set_option("repglob", "'" + dir3 + "'");
-            jedebu(4, 64 * 1024 * 1024, 0);
-            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
-            Int b = 0;
-            jeveuo("DAMAGED.SMALL", "L", b);
-        },
-        "JEVEUX_41");
+    EXPECT_FATAL(reopen_global(dir3, "DAMAGED.SMALL"), "JEVEUX_41");
 }
