@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "jeveux/jeveux_private.h"
@@ -696,3 +697,41 @@ void jefini(std::string_view kcond, bool closeall) {
     xfini();
     s.started = false;
 }
+
+namespace jv {
+
+void verify_base_spill(char letter, Int nb) {
+    JvStore& s = jvs();
+    const Int ic = class_slot(letter);
+    ASSERT_T(ic != 0, "ic .ne. 0");
+    JvClass& c = cl(ic);
+    const Int w = c.reclen * 256;
+    const Int m = nb * c.nblmax / 25;
+    utmess("I", "JEVEUX1_97",
+           {.vali = {c.reclen * 8192 * c.nblmax, c.reclen * 8192, c.reclen * 1024, c.nblmax, w, m, m * w * 8, m * w,
+                     c.filemax * 1000, s.basemax * 1024}});
+    const std::string stem(c.filestem.view().substr(0, 4));
+    FixedText<512> f1, f2;
+    get_jvbasename(stem, 1, f1);
+    get_jvbasename(stem, 2, f2);
+    auto exists = [](const FixedText<512>& f) { return std::filesystem::exists(std::string(f.trimmed())); };
+    ASSERT_T(exists(f1), "exist");
+    ASSERT_T(!exists(f2), ".not. exist");
+    Int i = 0, after = 0, cumul = 0;
+    for (;;) {
+        const bool spilled = exists(f2);
+        if (spilled ? after >= 10 : i >= m) break;
+        if (spilled) ++after;
+        ++i;
+        char name[40];
+        std::snprintf(name, sizeof name, "&&VERI_BASE.%7lld", static_cast<long long>(i));
+        Int a = 0;
+        wkvect(name, std::string(1, letter) + " V I", w, a);
+        jelibe(name);
+        cumul += w;
+        utmess("I", "JEVEUX1_98", {.valk = {name}, .si = cumul});
+    }
+    utmess("I", "JEVEUX1_99", {.valk = {stem, exists(f2) ? "OK  " : "NOOK"}});
+}
+
+}  // namespace jv
