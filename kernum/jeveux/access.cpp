@@ -13,7 +13,7 @@ Int access_values(std::string_view name, std::string_view usage, bool grow, int&
     Registers& r = s.reg;
     const FixedText<32> nom(name);
     const char u = usage.empty() ? ' ' : usage[0];
-    if (usage.size() > 1 || (u != 'L' && u != 'E')) utmess("F", "JEVEUX1_27", {.valk = {usage.substr(0, 1)}});
+    if (u != 'L' && u != 'E') utmess("F", "JEVEUX1_27", {.valk = {usage.substr(0, 1)}});
     const Int result = find_existing(nom);
     Int index = 0;
     if (result == 1) {

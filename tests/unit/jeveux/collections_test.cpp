@@ -183,6 +183,10 @@ TEST_F(CollectionTest, CreationErrors) {
     EXPECT_FATAL(jecrec("&&C.E5", "V V I", "NU", "CONTIG", "VARIABLE        ", 2), "JEVEUX_02");
     EXPECT_FATAL(jecrec("&&C.E6", "V V I", "NOXY", "CONTIG", "CONSTANT", 2), "JEVEUX_82");
     EXPECT_FATAL(jecrec("&&C.E7", "V V I", "XX", "CONTIG", "CONSTANT", 2), "JEVEUX_81");
+    jecrec("&&C.TWICE", "V V I", "NU", "CONTIG", "CONSTANT", 2);
+    EXPECT_FATAL(jecrec("&&C.TWICE", "V V I", "NU", "CONTIG", "CONSTANT", 2), "JEVEUX_10");
+    jecreo("&&C.SIMPLE", "V V I");
+    EXPECT_FATAL(jecrec("&&C.SIMPLE", "V V I", "NU", "CONTIG", "CONSTANT", 2), "JEVEUX_69");
     jecrec("&&C.V10", "V V I", "NU", "CONTIG", "VARIABLE", 10);
     auto lono_length = [](std::string_view coll) {
         FixedText<32> nm(coll);
