@@ -108,13 +108,14 @@ void empty_buffers(Int ic, const SysAlloc& a) {
 }
 
 // Attributes of system object k: genre V, type and element length, lengths.
+// A text table's allocated length is raised to whole words (SysAlloc).
 void describe_sysobj(Int ic, Int k, char type, Int ltyp, Int len) {
     jv::JvClass& c = jv::cl(ic);
     c.GENR(k) = 'V';
     c.TYPE(k) = type;
     c.LTYP(k) = ltyp;
     c.LONG(k) = len;
-    c.LONO(k) = len;
+    c.LONO(k) = SysAlloc::alloc_len(len, ltyp);
 }
 
 // The system objects stay in use, and count as modified, for the life of the
@@ -214,7 +215,7 @@ void new_base(Int ic, Int nrep, Int maxrec, Int lbloc) {
     for (Int k = 1; k <= nsysobj; ++k) {
         Int iret = 0;
         jjcren(sysobj_name(ic, kSys[k].name).view(), 1, iret);
-        describe_sysobj(ic, k, kSys[k].type, kSys[k].ltyp, SysAlloc::alloc_len(len[k], kSys[k].ltyp));
+        describe_sysobj(ic, k, kSys[k].type, kSys[k].ltyp, len[k]);
         pin_sysobj(ic, k);
         if (k == so_cara) jxecro(ic, c.IADM1(k), c.iadd_pair(k), sys_bytes(ic, k), 0, k);
     }

@@ -16,8 +16,9 @@ void set_option(std::string_view name, std::string_view python_value);
 // A fresh empty directory under the work directory; its path.
 std::string fresh_dir(std::string_view name);
 // Starts the store with the global and volatile bases in dir (records of
-// lbloc kilo-words, at most maxrec records each).
-void start_store(const std::string& dir, Int lbloc = 1, Int maxrec = 200, Int memwords = 64 * 1024 * 1024);
+// lbloc kilo-words, at most maxrec records each, room for nrep objects).
+void start_store(const std::string& dir, Int lbloc = 1, Int maxrec = 200, Int memwords = 64 * 1024 * 1024,
+                 Int nrep = 1000);
 // Closes every open class (global saved, volatile destroyed).
 void close_store();
 // Runs this test executable again with the given test filter and one

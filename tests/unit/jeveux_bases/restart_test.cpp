@@ -121,7 +121,8 @@ void reopen_global(const std::string& dir, std::string_view read = {}) {
 
 TEST(BaseRestart, SavedBaseComesBackInANewProcess) {
     const std::string dir = jvbase::fresh_dir("restart");
-    jvbase::start_store(dir);
+    // 999 objects: the tables of 1 and 4 characters are raised to whole words.
+    jvbase::start_store(dir, 1, 200, 64 * 1024 * 1024, 999);
     jemarq();
     Int i = 0;
     for (const Spec& s : kObjects) fill(++i, s);
@@ -146,7 +147,7 @@ TEST(BaseRestart, SavedBaseComesBackInANewProcess) {
     EXPECT_EQ(read_int(glob, 8), 0);                   // $$CARA first: (0, 1, 13)
     EXPECT_EQ(read_int(glob, 16), 1);
     EXPECT_EQ(read_int(glob, 24), 13);
-    EXPECT_EQ(read_int(glob, 32), 1000);               // nobjmax
+    EXPECT_EQ(read_int(glob, 32), 999);                // nobjmax
     EXPECT_EQ(read_int(glob, 32 + 5 * 8), 1);          // reclen
 
     // The new process reopens with a larger record limit: the base grows.
