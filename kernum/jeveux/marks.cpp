@@ -140,6 +140,7 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
     }
 
     std::vector<Entry> entries;
+    entries.reserve(16);
     Registers& r = s.reg;
     if (kind == 1) {
         const Int ic = r.osclass, id = r.osid;
