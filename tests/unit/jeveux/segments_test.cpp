@@ -53,9 +53,8 @@ TEST_F(SegmentTest, ExactFitUnloadsNothingAndOverLimitFails) {
     jjlidy(handle, pos);
     EXPECT_FATAL(
         {
-            jvs().mem.limitdyn = jvs().mem.curdyn + 10;
             Int out[3];
-            jjalls(80, 2, 'V', 'R', 8, "INIT", rk_r, out[0], out[1], out[2]);
+            jjalls(Int(1) << 43, 2, 'V', 'R', 8, "INIT", rk_r, out[0], out[1], out[2]);
         },
         "JEVEUX_62");
     m.limitdyn = limit0;
