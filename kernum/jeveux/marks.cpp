@@ -152,9 +152,9 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
         JvClass& c = cl(ic);
         const std::string_view suffix = name32.size() >= 32 ? name32.substr(24, 8) : std::string_view("        ");
         if (lxlgut_len(suffix) != 0) {
-            jjcroc(suffix, 0);
             const Int descpos = c.IADM1(coid);
             if (descpos == 0) return;
+            jjcroc(suffix, 0);
             ASSERT_T(desc_word(descpos, 3) != 0, "ixiadd .ne. 0");
             const Int k = r.ocnum;
             if (k <= 0) return;
@@ -406,11 +406,10 @@ void jelibz(std::string_view clas) {
                 if (desc_word(descpos, 3) != 0 && ixmarq != 0 && c.IADM1(ixmarq) != 0) {
                     const Int* vm = obj_ints(ic, ixmarq);
                     for (Int k = 1; k <= m && !found; ++k) found = vm[2 * k - 2] == -1;
-                } else {
-                    for (Int w = 11; w >= 2 && !found; --w) {
-                        const Int j = desc_word(descpos, w);
-                        found = j > 0 && c.MARQ1(j) == -1;
-                    }
+                }
+                for (Int w = 11; w >= 2 && !found; --w) {
+                    const Int j = desc_word(descpos, w);
+                    found = j > 0 && c.MARQ1(j) == -1;
                 }
                 if (!found) continue;
                 r.curclass = ic;

@@ -177,3 +177,25 @@ TEST_F(MarkTest, RecordsOfDestroyedSmallObjectsAreRecovered) {
     EXPECT_EQ(c.USADI(3 * iadd - 2), -1);
     EXPECT_EQ(c.USADI(3 * iadd - 1), -1);
 }
+
+TEST_F(MarkTest, MemberKeptForTheRun) {
+    jemarq();
+    jecrec("&&M.KC", "V V I", "NU", "DISPERSE", "CONSTANT", 2);
+    jeecra("&&M.KC", "LONMAX", 3);
+    jecroc(jexnum("&&M.KC", 1));
+    jecroc(jexnum("&&M.KC", 2));
+    Int a = 0;
+    jeveuo(jexnum("&&M.KC", 2), "E", a);
+    jelibe(jexnum("&&M.KC", 2));
+    EXPECT_EQ(usage(jexnum("&&M.KC", 2)), "X D");
+    jeveut(jexnum("&&M.KC", 1), "E", a);
+    zi(a) = 5;
+    jedema();
+    EXPECT_EQ(usage(jexnum("&&M.KC", 1)), "U D");
+    jelibz(" ");
+    EXPECT_EQ(usage(jexnum("&&M.KC", 1)), "X D");
+    jemarq();
+    jeveuo(jexnum("&&M.KC", 1), "L", a);
+    EXPECT_EQ(zi(a), 5);
+    jedema();
+}
