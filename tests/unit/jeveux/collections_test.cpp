@@ -143,6 +143,10 @@ TEST_F(CollectionTest, DispersedNamedMembers) {
     Int iret = 0;
     jeexin(jexnum("&&C.DN", 1), iret);
     EXPECT_EQ(iret, 0);
+    // The removed name keeps its place, marked with '?'.
+    jenuno(jexnum("&&C.DN", 1), name);
+    EXPECT_EQ(name[0], '?');
+    EXPECT_EQ(name.sub(2, 8), "IRST_ME");
 }
 
 TEST_F(CollectionTest, DispersedNumberedConstantWithOutsideRepertory) {

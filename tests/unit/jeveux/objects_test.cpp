@@ -318,3 +318,18 @@ TEST_F(StoreTest, ClassRepertoryGrowsAndKeepsNumbers) {
     jeveuo("&&T.G36", "L", a);
     EXPECT_EQ(zi(a), 36);
 }
+
+TEST_F(StoreTest, RecordDirectoryGrowsWhenMoreThanHalfUsed) {
+    JvClass& c = cl(2);
+    const Int used0 = c.nblused, max0 = c.nblmax;
+    Int a = 0;
+    wkvect("&&T.REC", "V V I", 1, a);
+    // 50.5 %: the access doubles the directory, the attribute query does not.
+    c.nblused = max0 * 505 / 1000;
+    Int n = 0;
+    jelira("&&T.REC", "LONMAX", n);
+    EXPECT_EQ(c.nblmax, max0);
+    jeveuo("&&T.REC", "L", a);
+    EXPECT_EQ(c.nblmax, 2 * max0);
+    c.nblused = used0;
+}
