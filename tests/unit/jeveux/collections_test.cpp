@@ -208,3 +208,25 @@ TEST_F(CollectionTest, CreationErrors) {
     EXPECT_EQ(lono_length("&&C.D10"), 10);
     EXPECT_FATAL(jexatr("&&C.D10", "LONCUM"), "JEVEUX1_30");
 }
+
+TEST_F(CollectionTest, PointerFormsForTheObjectLayer) {
+    jecrec("&&C.PTR", "V V R", "NU", "DISPERSE", "VARIABLE", 2);
+    void* p = nullptr;
+    jucroc_wrap("&&C.PTR", " ", 2, 3, p);
+    static_cast<double*>(p)[2] = 4.0;
+    void* q = nullptr;
+    jeveuoc(jexnum("&&C.PTR", 2), "L", q);
+    EXPECT_EQ(p, q);
+    Int n = 0;
+    jelira(jexnum("&&C.PTR", 2), "LONUTI", n);
+    EXPECT_EQ(n, 3);
+    jeecra_wrap(jexnum("&&C.PTR", 2), "LONUTI", 2);
+    jelira(jexnum("&&C.PTR", 2), "LONUTI", n);
+    EXPECT_EQ(n, 2);
+    jeecra_string_wrap("&&C.PTR", "DOCU", "COLL");
+    K8 d;
+    jelira("&&C.PTR", "DOCU", d);
+    EXPECT_EQ(d.trimmed(), "COLL");
+    jgetptc(1, q, JvArray::I);
+    EXPECT_EQ(*static_cast<Int*>(q), INT64_MAX);  // zi(1): the undefined integer
+}
