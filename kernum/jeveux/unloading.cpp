@@ -1,6 +1,8 @@
 // Memory limit of the store and dynamic unloading: released segments are
 // written back when modified and given back to the system allocator when a
 // new segment would pass the limit; the limit follows the process's memory.
+#include <mpi.h>
+
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -44,12 +46,19 @@ float uniform01() {
 bool unload_class(Int ic, Int mode, Int bound, Int& freed) {
     JvClass& c = cl(ic);
     const bool keep_modified = mode == 2 || mode == 3;
+    // A process where MPI is not running (a tool, a unit test) is the first
+    // and only one.
     Int rank = 0, nproc = 1;
+    int running = 0, finalized = 0;
+    MPI_Initialized(&running);
+    MPI_Finalized(&finalized);
+    if (running && !finalized) {
 #ifdef VB_HAVE_VBMPI
-    vbmpi_info({.rank = &rank, .size = &nproc});
+        vbmpi_info({.rank = &rank, .size = &nproc});
 #else
-    vbmpi_info(rank, nproc);
+        vbmpi_info(rank, nproc);
 #endif
+    }
     if (rank != 0) {
         for (Int l = 2; l <= c.nobjused; ++l) {
             const Int j = static_cast<Int>(double(l) * double(uniform01())) + 1;
