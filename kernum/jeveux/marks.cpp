@@ -323,6 +323,10 @@ void jemarq() {
 void jedema() {
     JvStore& s = jvs();
     MarkStack& mk = s.mk;
+    // A store routine interrupted by a fatal message (levels -1 and -2 are
+    // the store's own, set for the time of one call): its call is abandoned
+    // and the user levels are closed from the last one.
+    if (mk.ipgc < 0) mk.ipgc = mk.levelused;
     if (mk.ipgc <= 0) utmess("F", "JEVEUX_06");
     const Int f = leveltab()[mk.ipgc - 1];
     const Int l = mk.objlistused;
@@ -379,7 +383,12 @@ void jedema() {
     mk.ipgc -= 1;
 }
 
-void jevema(Int& level) { level = jvs().mk.ipgc; }
+// The levels -1 and -2 are seen only inside the store's own calls; a call
+// interrupted by a fatal message leaves the user level in levelused.
+void jevema(Int& level) {
+    const MarkStack& mk = jvs().mk;
+    level = mk.ipgc >= 0 ? mk.ipgc : mk.levelused;
+}
 
 void jelibe(std::string_view name) {
     if (lxlgut_len(name) == 0) utmess("F", "JEVEUX1_08", {.valk = {name}});

@@ -199,3 +199,21 @@ TEST_F(MarkTest, MemberKeptForTheRun) {
     EXPECT_EQ(zi(a), 5);
     jedema();
 }
+
+TEST_F(MarkTest, LevelsAfterAnInterruptedStoreCall) {
+    Int level0 = 0;
+    jevema(level0);
+    jemarq();
+    jemarq();
+    // As left by a name look-up ended by a fatal message.
+    const Int save = jvs().mk.ipgc;
+    jvs().mk.ipgc = -2;
+    Int level = 0;
+    jevema(level);
+    EXPECT_EQ(level, save);
+    jedema();
+    jedema();
+    jevema(level);
+    EXPECT_EQ(level, level0);
+    EXPECT_EQ(jvs().mk.ipgc, level0);
+}
