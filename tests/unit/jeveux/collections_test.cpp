@@ -187,6 +187,12 @@ TEST_F(CollectionTest, CreationErrors) {
     EXPECT_FATAL(jecrec("&&C.E5", "V V I", "NU", "CONTIG", "VARIABLE        ", 2), "JEVEUX_02");
     EXPECT_FATAL(jecrec("&&C.E6", "V V I", "NOXY", "CONTIG", "CONSTANT", 2), "JEVEUX_82");
     EXPECT_FATAL(jecrec("&&C.E7", "V V I", "XX", "CONTIG", "CONSTANT", 2), "JEVEUX_81");
+    // Member attributes refused when the data object is declared.
+    struct Bad { const char* key; const char* message; };
+    const Bad bad[] = {{"V N R", "JEVEUX1_38"}, {"V V K", "JEVEUX1_39"},  {"V V K600", "JEVEUX1_40"},
+                       {"V N K12", "JEVEUX1_41"}, {"V N K32", "JEVEUX1_42"}, {"V V X", "JEVEUX1_43"}};
+    for (const Bad& b : bad)
+        EXPECT_FATAL(jecrec("&&C.BAD", b.key, "NU", "DISPERSE", "CONSTANT", 2), b.message);
     jecrec("&&C.TWICE", "V V I", "NU", "CONTIG", "CONSTANT", 2);
     EXPECT_FATAL(jecrec("&&C.TWICE", "V V I", "NU", "CONTIG", "CONSTANT", 2), "JEVEUX_10");
     jecreo("&&C.SIMPLE", "V V I");
