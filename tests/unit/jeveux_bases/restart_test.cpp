@@ -266,3 +266,39 @@ TEST(BaseFiles, DamagedBaseIsFatal) {
     }
     EXPECT_FATAL(reopen_global(dir3, "DAMAGED.SMALL"), "JEVEUX_41");
 }
+
+// A repertory that grew during the run is saved and read back grown.
+TEST(BaseRestart, GrownRepertorySurvivesTheRestart) {
+    const std::string dir = jvbase::fresh_dir("grown");
+    jvbase::start_store(dir, 1, 200, 64 * 1024 * 1024, 30);
+    jemarq();
+    for (Int i = 1; i <= 60; ++i) {
+        Int a = 0;
+        wkvect("GROWN." + std::to_string(i), "G V I", i, a);
+        for (Int k = 1; k <= i; ++k) zi(a + k - 1) = ival(i, k);
+    }
+    jedema();
+    EXPECT_GE(jv::cl(jv::class_slot('G')).nobjmax, 80);
+    jvbase::close_store();
+    EXPECT_EQ(jvbase::run_child("BaseRestart.GrownRepertoryReadBack", "VB_GROWN_DIR", dir), 0);
+}
+
+TEST(BaseRestart, GrownRepertoryReadBack) {
+    const char* dir = std::getenv("VB_GROWN_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "second phase of GrownRepertorySurvivesTheRestart";
+    reopen_global(dir);
+    EXPECT_GE(jv::cl(jv::class_slot('G')).nobjmax, 80);
+    jemarq();
+    for (Int i = 1; i <= 60; ++i) {
+        const std::string name = "GROWN." + std::to_string(i);
+        Int a = 0, n = 0, bad = 0;
+        jeveuo(name, "L", a);
+        jelira(name, "LONMAX", n);
+        EXPECT_EQ(n, i) << name;
+        for (Int k = 1; k <= std::min(n, i); ++k)
+            if (zi(a + k - 1) != ival(i, k)) ++bad;
+        EXPECT_EQ(bad, 0) << name;
+    }
+    jedema();
+    jelibf("", "G", 0);
+}
