@@ -302,3 +302,58 @@ TEST(BaseRestart, GrownRepertoryReadBack) {
     jedema();
     jelibf("", "G", 0);
 }
+
+// A base changed after its restart (values rewritten in place, an object
+// destroyed, another created) is saved and read back with the changes.
+TEST(BaseRestart, ChangesAfterARestartAreKept) {
+    const std::string dir = jvbase::fresh_dir("changed");
+    jvbase::start_store(dir);
+    jemarq();
+    Int a = 0;
+    for (const char* name : {"CHANGED.SMALL", "CHANGED.GONE"}) {
+        wkvect(name, "G V R", 20, a);
+        for (Int k = 1; k <= 20; ++k) zr(a + k - 1) = rval(1, k);
+    }
+    wkvect("CHANGED.LARGE", "G V R", 3000, a);
+    for (Int k = 1; k <= 3000; ++k) zr(a + k - 1) = rval(2, k);
+    jedema();
+    jvbase::close_store();
+    EXPECT_EQ(jvbase::run_child("BaseRestart.ChangedBaseSecondProcess", "VB_CHANGED", dir + "|modify"), 0);
+    EXPECT_EQ(jvbase::run_child("BaseRestart.ChangedBaseSecondProcess", "VB_CHANGED", dir + "|verify"), 0);
+}
+
+TEST(BaseRestart, ChangedBaseSecondProcess) {
+    const char* env = std::getenv("VB_CHANGED");
+    if (env == nullptr) GTEST_SKIP() << "second phase of ChangesAfterARestartAreKept";
+    const std::string arg(env);
+    const std::string dir = arg.substr(0, arg.find('|'));
+    const bool modify = arg.substr(arg.find('|') + 1) == "modify";
+    reopen_global(dir);
+    jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 100, 100, 1);
+    jemarq();
+    Int a = 0, iret = 0;
+    if (modify) {
+        jeveuo("CHANGED.SMALL", "E", a);
+        zr(a + 19) = -1.0;
+        jeveuo("CHANGED.LARGE", "E", a);
+        zr(a) = -2.0;
+        zr(a + 2999) = -3.0;
+        jedetr("CHANGED.GONE");
+        wkvect("CHANGED.NEW", "G V I", 5, a);
+        zi(a + 4) = 12345;
+    } else {
+        jeveuo("CHANGED.SMALL", "L", a);
+        EXPECT_EQ(zr(a), rval(1, 1));
+        EXPECT_EQ(zr(a + 19), -1.0);
+        jeveuo("CHANGED.LARGE", "L", a);
+        EXPECT_EQ(zr(a), -2.0);
+        EXPECT_EQ(zr(a + 1), rval(2, 2));
+        EXPECT_EQ(zr(a + 2999), -3.0);
+        jeexin("CHANGED.GONE", iret);
+        EXPECT_EQ(iret, 0);
+        jeveuo("CHANGED.NEW", "L", a);
+        EXPECT_EQ(zi(a + 4), 12345);
+    }
+    jedema();
+    jvbase::close_store();
+}
