@@ -1,0 +1,74 @@
+// Reading helpers shared by the data-structure services: existence, tags and
+// lengths of objects, repertory look-ups, element-catalogue attributes,
+// concept types, tables and result parameters, read from the object layouts.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jeveux/jeveux.h"
+#include "vb/text.h"
+
+namespace dsread {
+
+// A fixed text that takes literals, strings and other widths by assignment
+// (cut or blank-padded), for the answers the handlers build.
+template <std::size_t N>
+struct Txt : FixedText<N> {
+    using FixedText<N>::FixedText;
+    Txt& operator=(std::string_view s) { fassign(*this, s); return *this; }
+    Txt& operator=(const char* s) { fassign(*this, s); return *this; }
+    Txt& operator=(const std::string& s) { fassign(*this, s); return *this; }
+    template <std::size_t M>
+    Txt& operator=(const FixedText<M>& t) { fassign(*this, t.view()); return *this; }
+};
+using Answer = Txt<32>;
+
+// Name cut or blank-padded to n characters, followed by suffix.
+std::string nm(std::string_view name, std::size_t n, std::string_view suffix = {});
+bool exists(std::string_view obj);
+K24 docu(std::string_view obj);
+Int ilira(std::string_view obj, std::string_view attr);
+K8 genre(std::string_view obj);
+// Number of name in repertory rep (0 when absent), and name of number.
+Int numero(std::string_view rep, std::string_view name);
+K32 nom(std::string_view rep, Int num);
+// Values of a text object (or member) as fixed texts, and of an integer one.
+template <std::size_t N>
+std::vector<FixedText<N>> texts(std::string_view obj) {
+    JvSpan<FixedText<N>> v;
+    jeveuo(obj, "L", v);
+    return {v.begin(), v.end()};
+}
+std::vector<Int> ints(std::string_view obj);
+K24 text_item(std::string_view obj, Int i);
+Int int_item(std::string_view obj, Int i);
+
+// Element catalogue.
+Int nb_cell_types();
+K16 element_type_name(Int te);
+// Attribute of an element type: true and its value when found, false and
+// "NON_DEFINI" when not.
+bool te_attr(std::string_view te, std::string_view attr, K16& value);
+bool lteatt(std::string_view attr, std::string_view value, std::string_view te);
+// Dimension code of the union of two codes.
+Int dimge1(Int c1, Int c2);
+bool linear_cell(std::string_view cell);
+
+// Concept type (first item of name._TCO), blanks without one.
+K24 concept_type(std::string_view name);
+bool parallel_mesh(std::string_view mesh);
+
+// Table of a kind attached to a data structure (.LTNT/.LTNS), blanks when none.
+K24 attached_table(std::string_view sd, std::string_view kind);
+// Real value of a parameter in the first row of a table that holds it.
+double table_real(std::string_view table, std::string_view para);
+
+// Result container: type name of a type code (false when unknown).
+bool result_type(std::string_view code, K16& type);
+// Values of a parameter at the stored ranks, as texts (blank when absent).
+std::vector<std::string> result_parameter(std::string_view result, std::string_view para);
+// Parameter names of a function (from its .PROL); at most maxn.
+std::vector<K8> function_parameters(std::string_view fonc, Int maxn);
+
+}  // namespace dsread
