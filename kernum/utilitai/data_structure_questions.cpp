@@ -80,7 +80,8 @@ void dismgd(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     Answer rep;
     const K8 gd(nomobz);
     const Int num = numero("&CATA.GD.NOMGD", gd);
-    const std::string_view q = questi;
+    const K24 q24(questi);
+    const std::string_view q = q24.view();
     if (q.substr(0, 7) == "NUM_GD ") {
         repi = num;
     } else {
@@ -225,7 +226,8 @@ void dismic(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
             if (!exists(n + std::string(s))) return false;
         return true;
     };
-    const std::string_view q = questi;
+    const K24 q24(questi);
+    const std::string_view q = q24.view();
     if (starts(q, "RESULTAT")) {
         if (all({".NOVA", ".DESC", ".ORDR", ".TAVA", ".TACH"})) rep = "OUI";
     } else if (starts(q, "TABLE")) {

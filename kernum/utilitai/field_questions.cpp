@@ -43,7 +43,7 @@ void dismcp(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
             return;
         }
     }
-    if (questi.substr(0, 4) == "DOCU") {
+    if (K24(questi).view().substr(0, 4) == "DOCU") {
         fassign(repk, tag);
         return;
     }
@@ -72,8 +72,8 @@ void dismcn(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     const auto r2 = [&] { return text_item(n + ".REFE", 2); };
     if (q == "NB_EQUA") {
         repi = ilira(n + ".VALE", "LONMAX");
-    } else if (q == "NOM_MAILLA" || q == "NB_DDLACT" || questi.substr(0, 7) == "NUM_GD " ||
-               questi.substr(0, 7) == "NOM_GD ") {
+    } else if (q == "NOM_MAILLA" || q == "NB_DDLACT" || K24(questi).view().substr(0, 7) == "NUM_GD " ||
+               K24(questi).view().substr(0, 7) == "NOM_GD ") {
         dismeq(questi, r2(), repi, rep, ier);
     } else if (q == "TYPE_CHAMP") {
         rep = "NOEU";
@@ -104,11 +104,11 @@ void dismcgo(std::string_view questi, std::string_view nomobz, Int& repi, TextOu
         repi = ilira(n + ".VALE", "LONMAX");
     else if (q == "TYPE_CHAMP")
         rep = "GEOM";
-    else if (questi.substr(0, 7) == "NUM_GD ")
+    else if (K24(questi).view().substr(0, 7) == "NUM_GD ")
         repi = int_item(n + ".DESC", 1);
     else if (q == "NB_NO_MAILLA")
         repi = ilira(n + ".VALE", "LONMAX") / 3;
-    else if (questi.substr(0, 7) == "NOM_GD ")
+    else if (K24(questi).view().substr(0, 7) == "NOM_GD ")
         rep = "GEOM_R";
     else
         ier = 1;
@@ -132,7 +132,7 @@ void dismcg(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         dismeq(questi, r2, repi, rep, ier);
     } else if (q == "TYPE_CHAMP") {
         rep = "VGEN";
-    } else if (questi.substr(0, 7) == "NOM_GD ") {
+    } else if (K24(questi).view().substr(0, 7) == "NOM_GD ") {
         rep = g;
     } else if (q == "TYPE_SUPERVIS") {
         rep = "CHAM_NO_" + g.str();
@@ -174,7 +174,7 @@ void dismca(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         rep = "CART_" + g.str();
     } else if (q == "TYPE_SCA") {
         dismgd(questi, g, repi, rep, ier);
-    } else if (questi.substr(0, 7) == "NOM_GD ") {
+    } else if (K24(questi).view().substr(0, 7) == "NOM_GD ") {
         rep = g;
     } else if (q == "PARA_INST" || q == "PARA_VITE" || q == "PARA_ACCE" || q == "PARA_TEMP") {
         const std::string vale = n + ".VALE";
@@ -231,9 +231,9 @@ void dismce(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         rep = k(6).view().substr(0, 8);
     } else if (q == "NOM_MAILLA") {
         dismlg(questi, k(1), repi, rep, ier);
-    } else if (questi.substr(0, 6) == "NUM_GD") {
+    } else if (K24(questi).view().substr(0, 6) == "NUM_GD") {
         repi = num;
-    } else if (questi.substr(0, 6) == "NOM_GD") {
+    } else if (K24(questi).view().substr(0, 6) == "NOM_GD") {
         rep = g;
     } else if (q == "NOM_LIGREL") {
         rep = k(1);
@@ -266,8 +266,8 @@ void dismns(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         const K8 g(text_item(n + ".CNSK", 2).view());
         if (q == "TYPE_CHAMP") rep = "CNOS";
         else if (q == "NOM_MAILLA") rep = text_item(n + ".CNSK", 1).view().substr(0, 8);
-        else if (questi.substr(0, 6) == "NUM_GD") repi = numero("&CATA.GD.NOMGD", g);
-        else if (questi.substr(0, 6) == "NOM_GD") rep = g;
+        else if (K24(questi).view().substr(0, 6) == "NUM_GD") repi = numero("&CATA.GD.NOMGD", g);
+        else if (K24(questi).view().substr(0, 6) == "NOM_GD") rep = g;
         else if (q == "TYPE_SCA") dismgd(questi, g, repi, rep, ier);
         else ier = 1;
     }
@@ -293,9 +293,9 @@ void dismes(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
             else ASSERT_T(false, ".false.");
         } else if (q == "NOM_MAILLA") {
             rep = text_item(n + ".CESK", 1).view().substr(0, 8);
-        } else if (questi.substr(0, 6) == "NUM_GD") {
+        } else if (K24(questi).view().substr(0, 6) == "NUM_GD") {
             repi = numero("&CATA.GD.NOMGD", g);
-        } else if (questi.substr(0, 6) == "NOM_GD") {
+        } else if (K24(questi).view().substr(0, 6) == "NOM_GD") {
             rep = g;
         } else if (q == "MXNBSP") {
             repi = int_item(n + ".CESD", 4);
@@ -339,9 +339,9 @@ void dismre(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         rep = l(2).view().substr(0, 16);
     } else if (q == "NOM_MAILLA" || q == "PARTITION") {
         dismlg(questi, l(1), repi, rep, ier);
-    } else if (questi.substr(0, 6) == "NUM_GD") {
+    } else if (K24(questi).view().substr(0, 6) == "NUM_GD") {
         repi = num;
-    } else if (questi.substr(0, 6) == "NOM_GD") {
+    } else if (K24(questi).view().substr(0, 6) == "NOM_GD") {
         rep = g;
     } else if (q == "NOM_LIGREL") {
         rep = l(1);
@@ -367,7 +367,7 @@ void dismco(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     jemarq();
     start(repi, ier);
     fassign(repk, "");
-    ASSERT_T(questi.substr(0, 9) == "ELAS_INCR", "questi(1:9) .eq. 'ELAS_INCR'");
+    ASSERT_T(K24(questi).view().substr(0, 9) == "ELAS_INCR", "questi(1:9) .eq. 'ELAS_INCR'");
     const std::string n = nm(nomobz, 19);
     JvSpan<Int> desc;
     jeveuo(n + ".DESC", "L", desc);

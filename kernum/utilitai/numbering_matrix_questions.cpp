@@ -41,7 +41,7 @@ void dismeq(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     if (q == "NB_DDLACT") {
         const Int e = ilira(q19 + ".NUEQ", "LONMAX");
         const std::string lili = q19 + ".LILI";
-        const Int nb = ilira(lili, "NUTIOC");
+        const Int nb = ilira(lili, genre(lili).trimmed() == "N" ? "NOMUTI" : "NUTIOC");
         Int s = 0;
         for (Int k = 2; k <= nb; ++k) {
             Int nsup = 0;
@@ -58,7 +58,7 @@ void dismeq(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         rep = refn(2).view().substr(0, 8);
     } else if (q == "NUM_GD") {
         repi = numero("&CATA.GD.NOMGD", K8(refn(2).view().substr(0, 8)));
-    } else if (questi.substr(0, 9) == "NUM_GD_SI" || q == "TYPE_SCA") {
+    } else if (K24(questi).view().substr(0, 9) == "NUM_GD_SI" || q == "TYPE_SCA") {
         dismgd(questi, refn(2).view().substr(0, 8), repi, rep, ier);
     } else if (q == "NOM_MODELE") {
         rep = refn(3);
@@ -81,9 +81,9 @@ void dismnu(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     const std::string d = nm(nomobz, 14);
     const std::string refn = d + ".NUME.REFN";
     const std::string_view q = trim_right(questi);
-    if (questi.substr(0, 7) == "NOM_GD ") {
+    if (K24(questi).view().substr(0, 7) == "NOM_GD ") {
         rep = text_item(refn, 2).view().substr(0, 8);
-    } else if (questi.substr(0, 9) == "NUM_GD_SI") {
+    } else if (K24(questi).view().substr(0, 9) == "NUM_GD_SI") {
         if (exists(refn)) dismgd(questi, text_item(refn, 2).view().substr(0, 8), repi, rep, ier);
     } else if (q == "NB_EQUA") {
         repi = int_item(d + ".NUME.NEQU", 1);
@@ -126,9 +126,9 @@ void dismms(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         ASSERT_T(k == "MPI_COMPLET" || k == "MPI_INCOMPLET" || k == "MATR_DISTR",
                  "k24 .eq. 'MPI_COMPLET' .or. k24 .eq. 'MPI_INCOMPLET' .or. k24 .eq. 'MATR_DISTR'");
     };
-    if (questi.substr(0, 9) == "NUM_GD_SI") {
+    if (K24(questi).view().substr(0, 9) == "NUM_GD_SI") {
         dismnu(questi, d, repi, rep, ier);
-    } else if (questi.substr(0, 9) == "NOM_GD_SI") {
+    } else if (K24(questi).view().substr(0, 9) == "NOM_GD_SI") {
         dismnu("NOM_GD", d, repi, rep, ier);
     } else if (q == "TYPE_MATRICE") {
         const std::string_view t = a(9).view().substr(0, 2);

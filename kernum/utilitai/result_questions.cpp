@@ -113,7 +113,8 @@ void dismdy(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     Answer rep;
     const std::string d = nm(nomobz, 8) + std::string(11, ' ');
     const std::string refd = d + ".REFD", indi = d + ".INDI";
-    const std::string_view q = questi;
+    const K24 q24(questi);
+    const std::string_view q = q24.view();
     const auto fail = [&] {
         ier = 1;
         repi = 0;
@@ -230,7 +231,8 @@ void dismli(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     ier = 0;
     Answer rep;
     const std::string i = nm(nomobz, 8);
-    const std::string_view q = questi;
+    const K24 q24(questi);
+    const std::string_view q = q24.view();
     if (head(q, "NOM_MAILLA")) rep = text_item(i + ".IDC_REFE", 1).view().substr(0, 8);
     else if (head(q, "NOM_NUME_DDL")) rep = text_item(i + ".IDC_REFE", 2).view().substr(0, 19);
     else if (feq(q, "NOM_MODE_CYCL")) rep = text_item(i + ".IDC_REFE", 3).view().substr(0, 8);
