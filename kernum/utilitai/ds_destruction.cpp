@@ -160,7 +160,8 @@ void detrs2(std::string_view type, std::string_view name) {
             destroy(n19, 19, {".LTNS", ".LTNT"});
         }
     } else if (k == "MAILLAGE") {
-        detrs2("CHAM_NO", n8 + ".COORDO");
+        // The geometry field is keyed by its .DESC: destroyed as any field.
+        detrs2("CHAMP", n8 + ".COORDO");
         detrs2("L_TABLE", n8);
         destroy(n8, 8, {"           .TITR", ".CONNEX", ".DIME", ".GROUPEMA", ".GROUPENO", ".NOMACR", ".PARA_R",
                         ".SUPMAIL", ".TYPL", ".TYPMAIL"});

@@ -117,7 +117,7 @@ void dismms(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     Answer rep;
     const std::string m = nm(nomobz, 19);
     const auto refa = texts<24>(m + ".REFA");
-    const auto a = [&](Int i) { return refa[static_cast<std::size_t>(i - 1)]; };
+    const auto a = [&](Int i) -> const K24& { return refa[static_cast<std::size_t>(i - 1)]; };
     const std::string d = nm(a(2).view(), 14);
     const K8 mesh(a(1).view().substr(0, 8));
     const std::string_view q = trim_right(questi);

@@ -211,8 +211,8 @@ void make_mesh(const std::string& name, double zmin, double zmax) {
     vec_i(m + ".DIME", {8, 0, 3, 0, 0, 3});
     vec_r(m + ".COORDO    .VALE", {0, 0, zmin, 1, 0, zmin, 1, 1, zmin, 0, 1, zmin,
                                    0, 0, zmax, 1, 0, zmax, 1, 1, zmax, 0, 1, zmax});
-    vec_k24(m + ".COORDO    .REFE", {m, ""});
-    set_docu(m + ".COORDO    .REFE", "CHGO");
+    vec_i(m + ".COORDO    .DESC", {gd_number("GEOM_R"), 3, 0});
+    set_docu(m + ".COORDO    .DESC", "CHGO");
     vec_i(m + ".TYPMAIL", {cell_number("HEXA8"), cell_number("SEG2"), cell_number("TRIA3")});
     coll_i(m + ".CONNEX", {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 2}, {1, 2, 3}}, true);
     vec_k24(std::string(K19(name).view()) + "._TCO", {"MAILLAGE_SDVIMBO"});

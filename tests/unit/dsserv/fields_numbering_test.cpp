@@ -1,0 +1,307 @@
+// Questions on fields, numberings and matrices; existence, identity and zero
+// tests; destruction and copy by type keyword.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ds_fixture.h"
+
+using namespace dst;
+
+class Structures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_catalogue();
+        static bool made = false;
+        if (!made) {
+            made = true;
+            make_mesh("MAF", 0.0, 0.0);
+            make_model("MOF", "MAF", {"MECA_HEXA8", "MECA_DPTR3"});
+            make_nume_equa("NUF.NUME", "MAF", {0, -1, -1, 0}, "MOF");
+            make_cham_no("CNF", "NUF.NUME", {1.0, 2.0, 0.0, 4.0});
+            make_cham_elem("CEF", "MOF     .MODELE", {0.0, 0.5}, "MPI_INCOMPLET");
+            make_nume_ddl("NDF", "MAF", {0, -1, -2});
+            make_matrix("MTF", "NDF", "MAF", "MR", "MATR_DISTR");
+        }
+        jemarq();
+    }
+    void TearDown() override { jedema(); }
+};
+
+TEST_F(Structures, FieldQuestions) {
+    EXPECT_EQ(ask("NB_EQUA", "CNF", "CHAM_NO").i, 4);
+    EXPECT_EQ(ask("NOM_MAILLA", "CNF", "CHAM_NO").k, "MAF");
+    EXPECT_EQ(ask("TYPE_CHAMP", "CNF", "CHAM_NO").k, "NOEU");
+    EXPECT_EQ(ask("TYPE_SUPERVIS", "CNF", "CHAM_NO").k, "CHAM_NO_DEPL_R");
+    EXPECT_EQ(ask("TYPE_SCA", "CNF", "CHAM_NO").k, "R");
+    EXPECT_EQ(ask("NUM_GD", "CNF", "CHAM_NO").i, gd_number("DEPL_R"));
+    EXPECT_EQ(ask("NUME_EQUA", "CNF", "CHAM_NO").k, "NUF.NUME");
+    EXPECT_EQ(ask("NUM_GD_SI", "CNF", "CHAM_NO").ier, 1);
+    EXPECT_EQ(ask("DOCU", "CNF", "CHAMP").k, "CHNO");
+    EXPECT_EQ(ask("NB_EQUA", "CNF", "CHAMP").i, 4);
+    Ans a = ask("DOCU", "NOTHING", "CHAMP");
+    EXPECT_EQ(a.k, "?");
+    EXPECT_EQ(a.ier, 1);
+
+    EXPECT_EQ(ask("TYPE_CHAMP", "CEF", "CHAM_ELEM").k, "ELGA");
+    EXPECT_EQ(ask("TYPE_SUPERVIS", "CEF", "CHAM_ELEM").k, "CHAM_ELEM_DEPL_R");
+    EXPECT_EQ(ask("NOM_OPTION", "CEF", "CHAM_ELEM").k, "RIGI_MECA");
+    EXPECT_EQ(ask("NOM_PARAM", "CEF", "CHAM_ELEM").k, "PCONTRR");
+    EXPECT_EQ(ask("NOM_MAILLA", "CEF", "CHAM_ELEM").k, "MAF");
+    EXPECT_EQ(ask("NUM_GD_SI", "CEF", "CHAM_ELEM").i, gd_number("DEPL_R"));
+    EXPECT_EQ(ask("MPI_COMPLET", "CEF", "CHAM_ELEM").k, "NON");
+    EXPECT_EQ(ask("MXNBSP", "CEF", "CHAM_ELEM").i, 1);
+    EXPECT_EQ(ask("NOM_LIGREL", "CEF", "CHAMP").k, "MOF     .MODELE");
+    EXPECT_EQ(ask("NOM_MAILLA", "NOTHING", "CHAM_ELEM").ier, 1);
+
+    // Geometry field, simple nodal field, elementary result.
+    vec_i("CGF                .DESC", {gd_number("GEOM_R")});
+    set_docu("CGF                .DESC", "CHGO");
+    vec_r("CGF                .VALE", {0, 0, 0, 1, 1, 1});
+    EXPECT_EQ(ask("NB_NO_MAILLA", "CGF", "CHAM_GEOM").i, 2);
+    EXPECT_EQ(ask("NOM_GD", "CGF", "CHAMP").k, "GEOM_R");
+    vec_k8("CSF                .CNSK", {"MAF", "TEMP_R"});
+    vec_i("CSF                .CNSD", {8, 1});
+    EXPECT_EQ(ask("DOCU", "CSF", "CHAMP").k, "CNS");
+    EXPECT_EQ(ask("TYPE_CHAMP", "CSF", "CHAM_NO_S").k, "CNOS");
+    EXPECT_EQ(ask("NUM_GD", "CSF", "CHAMP").i, gd_number("TEMP_R"));
+    vec_i("REF                .DESC", {gd_number("MDNS_R")});
+    set_docu("REF                .DESC", "RESL");
+    vec_k24("REF                .NOLI", {"MOF     .MODELE", "RIGI_MECA", "MPI_COMPLET"});
+    jecrec("REF                .RESL", "G V R", "NU", "DISPERSE", "VARIABLE", 1);
+    jecroc(jexnum("REF                .RESL", 1));
+    jeecra(jexnum("REF                .RESL", 1), "LONMAX", 2);
+    JvSpan<double> resl;
+    jeveuo(jexnum("REF                .RESL", 1), "E", resl);
+    EXPECT_EQ(ask("TYPE_SCA", "REF", "RESUELEM").k, "R");
+    EXPECT_EQ(ask("TYPE_SCA", "REF", "RESUELEM").i, 99999);
+    EXPECT_EQ(ask("TYPE_MATRICE", "REF", "RESUELEM").k, "NON_SYM");
+    EXPECT_EQ(ask("MPI_COMPLET", "REF", "RESUELEM").k, "OUI");
+    EXPECT_EQ(ask("ZERO", "REF", "RESUELEM").k, "OUI");
+    detrsd("CHAMP", "CGF");
+    detrsd("CHAM_NO_S", "CSF");
+    detrsd("RESUELEM", "REF");
+}
+
+TEST_F(Structures, NumberingAndMatrixQuestions) {
+    EXPECT_EQ(ask("NB_EQUA", "NUF.NUME", "NUME_EQUA").i, 4);
+    EXPECT_EQ(ask("SIMP_LAGR", "NUF.NUME", "NUME_EQUA").k, "OUI");
+    EXPECT_EQ(ask("EXIS_LAGR", "NUF.NUME", "NUME_EQUA").k, "OUI");
+    EXPECT_EQ(ask("NOM_MODELE", "NUF.NUME", "NUME_EQUA").k, "MOF");
+    EXPECT_EQ(ask("NUM_GD_SI", "NUF.NUME", "NUME_EQUA").i, gd_number("DEPL_R"));
+    EXPECT_EQ(ask("SIMP_LAGR", "NDF", "NUME_DDL").k, "NON");
+    EXPECT_EQ(ask("EXIS_LAGR", "NDF", "NUME_DDL").k, "OUI");
+    EXPECT_EQ(ask("NUME_EQUA", "NDF", "NUME_DDL").k, "NDF           .NUME");
+    EXPECT_EQ(ask("MATR_DISTRIBUEE", "NDF", "NUME_DDL").k, "NON");
+    EXPECT_EQ(ask("NOM_MAILLA", "NDF", "NUME_DDL").k, "MAF");
+    Ans a = ask("NUM_GD_SI", "NONUME", "NUME_DDL");
+    EXPECT_EQ(a.i, 0);
+    EXPECT_EQ(a.ier, 0);
+    EXPECT_EQ(ask("NOM_MAILLA", "NONUME", "NUME_DDL").k, "");
+
+    // NB_DDLACT: 10 equations, groups of 2 and 3 supplementary nodes.
+    vec_i("NUD                .NUEQ", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    repertory("NUD                .LILI", 24, {"&MAILLA", "LIGD1", "LIGD2"});
+    for (auto [lig, n] : {std::pair<std::string, Int>{"LIGD1", 2}, {"LIGD2", 3}}) {
+        vec_k8(std::string(K19(lig).view()) + ".LGRF", {"MAF", "", "", ""});
+        vec_i(std::string(K19(lig).view()) + ".NBNO", {n});
+    }
+    EXPECT_EQ(ask("NB_NO_SUP", "LIGD2", "LIGREL").i, 3);
+    EXPECT_EQ(ask("NB_DDLACT", "NUD", "NUME_EQUA").i, 4);
+    detrsd("NUME_EQUA", "NUD");
+    detrsd("LIGREL", "LIGD1");
+    detrsd("LIGREL", "LIGD2");
+
+    EXPECT_EQ(ask("TYPE_MATRICE", "MTF", "MATR_ASSE").k, "NON_SYM");
+    EXPECT_EQ(ask("NB_EQUA", "MTF", "MATR_ASSE").i, 3);
+    EXPECT_EQ(ask("NOM_GD_SI", "MTF", "MATR_ASSE").k, "DEPL_R");
+    EXPECT_EQ(ask("NUM_GD_SI", "MTF", "MATR_ASSE").i, gd_number("DEPL_R"));
+    EXPECT_EQ(ask("NOM_NUME_DDL", "MTF", "MATR_ASSE").k, "NDF");
+    EXPECT_EQ(ask("SUR_OPTION", "MTF", "MATR_ASSE").k, "RIGI_MECA");
+    a = ask("SOLVEUR", "MTF", "MATR_ASSE");
+    EXPECT_EQ(a.k, "");
+    EXPECT_EQ(a.ier, 0);
+    EXPECT_EQ(ask("METH_RESO", "MTF", "MATR_ASSE").k, "");
+    EXPECT_EQ(ask("MPI_COMPLET", "MTF", "MATR_ASSE").k, "NON");
+    EXPECT_EQ(ask("MATR_DISTR", "MTF", "MATR_ASSE").k, "OUI");
+    EXPECT_EQ(ask("EXIS_LAGR", "MTF", "MATR_ASSE").k, "NON");
+    EXPECT_EQ(ask("EXIS_CINE", "MTF", "MATR_ASSE").k, "NON");
+    EXPECT_EQ(ask("MATR_HPC", "MTF", "MATR_ASSE").k, "NON");
+    EXPECT_EQ(ask("QUESTION_X", "MTF", "MATR_ASSE").ier, 1);
+    // A matrix whose symmetry flag is neither MS nor MR.
+    make_matrix("MTX", "NDF", "MAF", "XX");
+    EXPECT_KERNEL_ASSERT(ask("TYPE_MATRICE", "MTX", "MATR_ASSE"), ".false.");
+    detrsd("MATR_ASSE", "MTX");
+
+    // Elementary matrix without results.
+    vec_k24("MEF                .RERR", {"MOF", "RIGI_MECA", "NON"});
+    EXPECT_EQ(ask("TYPE_MATRICE", "MEF", "MATR_ELEM").k, "SYMETRI");
+    EXPECT_EQ(ask("ZERO", "MEF", "MATR_ELEM").k, "OUI");
+    EXPECT_EQ(ask("PARTITION", "MEF", "MATR_ELEM").k, "");
+    EXPECT_EQ(ask("SUR_OPTION", "MEF", "MATR_ELEM").k, "RIGI_MECA");
+    EXPECT_EQ(ask("NOM_MAILLA", "MEF", "MATR_ELEM").k, "MAF");
+    detrsd("MATR_ELEM", "MEF");
+}
+
+TEST_F(Structures, ExistenceIdentityZero) {
+    Int iret = -1;
+    exisd("CHAM_NO", "CNF", iret);
+    EXPECT_EQ(iret, 1);
+    exisd("CHAM_ELEM", "CNF", iret);
+    EXPECT_EQ(iret, 0);
+    exisd("CHAMP", "CEF", iret);
+    EXPECT_EQ(iret, 1);
+    exisd("MODELE", "MOF", iret);
+    EXPECT_EQ(iret, 1);
+    // A nodal field whose .REFE is missing is still a CHAMP (its .VALE).
+    vec_r("CNX                .VALE", {1.0});
+    exisd("CHAM_NO", "CNX", iret);
+    EXPECT_EQ(iret, 0);
+    exisd("CHAMP", "CNX", iret);
+    EXPECT_EQ(iret, 1);
+    // Judged on the first 16 characters of the keyword.
+    EXPECT_FATAL_KEY(exisd("MAILLAGE_TRES_LONG", "MAF", iret), "UTILITAI_47");
+    EXPECT_FATAL_KEY(exisd("PAS_UN_TYPE", "MAF", iret), "UTILITAI_47");
+
+    EXPECT_TRUE(idenob("ABSENT1", "ABSENT1"));
+    EXPECT_TRUE(idenob("ABSENT1", "ABSENT2"));
+    EXPECT_FALSE(idenob("CNX                .VALE", "ABSENT2"));
+    EXPECT_FALSE(idenob("ABSENT2", "CNX                .VALE"));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    vec_r("&&IDEN.A", {1.0, nan, 3.0});
+    vec_r("&&IDEN.B", {1.0, nan, 3.0});
+    EXPECT_FALSE(idenob("&&IDEN.A", "&&IDEN.B"));
+    vec_r("&&IDEN.C", {1.0, 2.0, 3.0});
+    vec_r("&&IDEN.D", {1.0, 2.0, 4.0});
+    jeecra("&&IDEN.C", "LONUTI", 2);
+    jeecra("&&IDEN.D", "LONUTI", 2);
+    EXPECT_TRUE(idenob("&&IDEN.C", "&&IDEN.D"));
+    jeecra("&&IDEN.D", "LONUTI", 3);
+    EXPECT_FALSE(idenob("&&IDEN.C", "&&IDEN.D"));
+    jedetc(" ", "&&IDEN", 1);
+
+    // Two LIGRELs that lack .PRNS and .LGNS but agree on the rest.
+    copisd("LIGREL", "V", "MOF     .MODELE", "&&LIGCOPY");
+    EXPECT_TRUE(idensd("LIGREL", "MOF     .MODELE", "&&LIGCOPY"));
+    JvSpan<K8> lgrf;
+    jeveuo("&&LIGCOPY          .LGRF", "E", lgrf);
+    lgrf(1) = K8("MAX");
+    EXPECT_FALSE(idensd("LIGREL", "MOF     .MODELE", "&&LIGCOPY"));
+    detrsd("LIGREL", "&&LIGCOPY");
+    EXPECT_KERNEL_ASSERT(idensd("CHAMP", "A", "B"), "VIMBO_FALSE");
+
+    EXPECT_FALSE(zerosd("CHAM_NO", "CNF"));
+    EXPECT_FALSE(zerosd("CHAM_ELEM", "CEF"));
+    vec_r("&&ZERO.V", {0.0, -0.0});
+    EXPECT_TRUE(zerobj("&&ZERO.V"));
+    jecrec("&&ZERO.C", "V V R", "NU", "DISPERSE", "VARIABLE", 3);
+    EXPECT_TRUE(zerobj("&&ZERO.C"));
+    jedetc(" ", "&&ZERO", 1);
+    EXPECT_FATAL_KEY(zerosd("MATR_ASSE", "MTF"), "UTILITAI_47");
+    EXPECT_KERNEL_ASSERT(zerobj("MAF     .DIME"), "typsca .eq. 'R' .or. typsca .eq. 'C'");
+
+    Int x = 5;
+    exixfe("MOF", x);
+    EXPECT_EQ(x, 0);
+    bool thm = true, steady = true;
+    exithm("MOF", thm, steady);
+    EXPECT_FALSE(thm);
+
+    // Components at nodes: DX is component 1 of DEPL_R, coded in .PRNM.
+    vec_i("MOF     .MODELE    .PRNM", {0b10, 0, 0b100, 0, 0, 0, 0, 0});
+    const Int numbers[3] = {1, 2, 0};
+    Int answers[3] = {-1, -1, -1};
+    exiscp("DX", " ", "MOF", 3, "NUM", nullptr, numbers, answers);
+    EXPECT_EQ(answers[0], 1);
+    EXPECT_EQ(answers[1], 0);
+    EXPECT_EQ(answers[2], -1);
+    EXPECT_FATAL_KEY(exiscp("LAGR", " ", "MOF", 3, "NUM", nullptr, numbers, answers), "UTILITAI_74");
+    jedetr("MOF     .MODELE    .PRNM");
+
+    bool all = false, some = true;
+    isoptionpossible("MOF     .MODELE", "RIGI_MECA", "PMATUUR", {.on_all = &all, .on_some = &some});
+    EXPECT_FALSE(all);
+    EXPECT_TRUE(some);
+    jedetr("CNX                .VALE");
+}
+
+TEST_F(Structures, DestructionLeavesNothingOfTheFamily) {
+    make_mesh("MAD", 0.0, 1.0);
+    vec_k8("MAD     .NOMNOE", {"N1"});
+    make_model("MOD", "MAD", {"MECA_HEXA8"});
+    make_nume_ddl("NDD", "MAD", {0, 0});
+    make_matrix("MTD", "NDD", "MAD");
+    vec_i("MTD                .CONL", {1});
+    make_cham_no("CND", "NDD           .NUME", {1, 2});
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"MATR_ASSE", "MTD"}, {"NUME_DDL", "NDD"}, {"CHAM_NO", "CND"}, {"MODELE", "MOD"}};
+    for (const auto& [type, name] : cases) {
+        ASSERT_FALSE(objects_with_prefix(name).empty()) << name;
+        detrsd(type, name);
+        EXPECT_TRUE(objects_with_prefix(name).empty()) << type << " " << name;
+    }
+    // A mesh keeps only its name repertories and its concept type, which are
+    // not in its list.
+    detrsd("MAILLAGE", "MAD");
+    auto left = objects_with_prefix("MAD");
+    std::sort(left.begin(), left.end());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0], "MAD                ._TCO");
+    EXPECT_EQ(left[1], "MAD     .NOMNOE");
+    // Its CARA_GEOM table went with it.
+    EXPECT_TRUE(objects_with_prefix("MAD     .CARAGEO").empty());
+    detrsd(" ", "MAD");
+    EXPECT_TRUE(objects_with_prefix("MAD").empty());
+    // Nothing to destroy is no error; an unknown keyword is an assertion.
+    detrsd("CHAM_ELEM", "NOTHING");
+    EXPECT_KERNEL_ASSERT(detrsd("CHAM_GEOM", "NOTHING"), ".false.");
+    // An empty map goes, a map with a zone stays.
+    vec_i("CAV                .DESC", {1, 1, 0});
+    vec_i("CAW                .DESC", {1, 1, 1});
+    detrsd_vide("CARTE", "CAV");
+    detrsd_vide("CARTE", "CAW");
+    EXPECT_TRUE(objects_with_prefix("CAV").empty());
+    EXPECT_FALSE(objects_with_prefix("CAW").empty());
+    EXPECT_FATAL_KEY(detrsd_vide("CHAM_NO", "CAW"), "UTILITAI_47");
+    detrsd("CARTE", "CAW");
+}
+
+TEST_F(Structures, CopyIsEqualObjectByObject) {
+    make_mesh("MAC", 0.0, 1.0);
+    copisd("MAILLAGE", "G", "MAC", "MAK");
+    for (std::string_view s : {".DIME", ".TYPMAIL", ".CONNEX", ".COORDO    .VALE", ".COORDO    .DESC"})
+        EXPECT_TRUE(idenob("MAC     " + std::string(s), "MAK     " + std::string(s))) << s;
+    // The tables are copies named after the copy.
+    JvSpan<K24> ltns;
+    jeveuo("MAK                .LTNS", "L", ltns);
+    EXPECT_EQ(ltns(1).trimmed(), "MAK     .CARAGEO");
+    EXPECT_EQ(ask("Z_CST", "MAK", "MAILLAGE").k, "NON");
+    EXPECT_EQ(ask("NB_NO_MAILLA", "MAK", "MAILLAGE").i, 8);
+
+    make_nume_ddl("NDC", "MAC", {0, -1});
+    make_matrix("MTC", "NDC", "MAC");
+    copisd("NUME_DDL", "V", "NDC", "NDK");
+    copisd("MATR_ASSE", "V", "MTC", "MTK");
+    EXPECT_TRUE(idensd("NUME_EQUA", "NDC           .NUME", "NDK           .NUME"));
+    for (std::string_view s : {".REFA", ".VALM"})
+        EXPECT_TRUE(idenob("MTC                " + std::string(s), "MTK                " + std::string(s)));
+    // The copied matrix still refers to the source's numbering.
+    EXPECT_EQ(ask("NOM_NUME_DDL", "MTK", "MATR_ASSE").k, "NDC");
+
+    make_cham_no("CNC", "NDC           .NUME", {1, 2});
+    copisd("CHAMP", "V", "CNC", "CNK");
+    EXPECT_TRUE(idenob("CNC                .VALE", "CNK                .VALE"));
+    EXPECT_EQ(ask("NUME_EQUA", "CNK", "CHAM_NO").k, "NDC           .NUME");
+    // Copy onto an existing destination first destroys it.
+    copisd("CHAMP", "V", "CNC", "CNK");
+    EXPECT_KERNEL_ASSERT(copisd("CHAMP", "V", "CNC", "CNC"), "x1 .ne. x2");
+    EXPECT_KERNEL_ASSERT(copisd("CHAM_NO", "V", "CNC", "CNK"), ".false.");
+    EXPECT_TRUE(objects_with_prefix("CNK").empty());
+    // By prefix.
+    copisd(" ", "V", "MTC", "MTP");
+    EXPECT_TRUE(idenob("MTC                .REFA", "MTP                .REFA"));
+    for (std::string_view n : {"MAC", "MAK"}) detrsd("MAILLAGE", n);
+    for (std::string_view n : {"MTC", "MTK", "MTP"}) detrsd("MATR_ASSE", n);
+    for (std::string_view n : {"NDC", "NDK"}) detrsd("NUME_DDL", n);
+    detrsd("CHAMP", "CNC");
+}
