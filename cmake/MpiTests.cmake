@@ -22,3 +22,22 @@ foreach(np 2 4)
     COMMAND ${MPIEXEC_EXECUTABLE} ${MPIEXEC_NUMPROC_FLAG} ${np} --oversubscribe $<TARGET_FILE:test_mpi>)
   set_tests_properties(unit_mpi_np${np} PROPERTIES ENVIRONMENT "${VB_MPI_ENV}" PROCESSORS ${np} TIMEOUT 120)
 endforeach()
+
+# Data-structure services completed over processes: a main with the embedded
+# interpreter that ends through the exit handlers (which finalise MPI), run
+# alone and under mpirun with 2 and 4 processes.
+file(GLOB VB_DSSERV_MPI_SRCS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/unit/dsserv/mpi/*.cpp
+     ${PROJECT_SOURCE_DIR}/tests/unit/dsserv/ds_fixture.cpp)
+add_executable(test_dsserv_mpi ${VB_DSSERV_MPI_SRCS})
+target_link_libraries(test_dsserv_mpi PRIVATE vimbo_all Python3::Python GTest::gtest)
+target_compile_definitions(test_dsserv_mpi PRIVATE
+  VB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VB_LIBRARY_DIR="${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+target_link_options(test_dsserv_mpi PRIVATE -Wl,--no-as-needed)
+target_compile_options(test_dsserv_mpi PRIVATE ${VB_WARNINGS} -fno-strict-aliasing)
+foreach(np 1 2 4)
+  add_test(NAME unit_dsserv_mpi_np${np}
+    COMMAND ${MPIEXEC_EXECUTABLE} ${MPIEXEC_NUMPROC_FLAG} ${np} --oversubscribe $<TARGET_FILE:test_dsserv_mpi>)
+  set_tests_properties(unit_dsserv_mpi_np${np} PROPERTIES
+    ENVIRONMENT "${VB_MPI_ENV};VB_TEST_WORKDIR=${CMAKE_BINARY_DIR}/testwork/dsserv_mpi_np${np}"
+    PROCESSORS ${np} TIMEOUT 120)
+endforeach()

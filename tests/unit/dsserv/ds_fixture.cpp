@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "jeveux/store_bases.h"
+#include "mpi/vbmpi.h"
 #include "supervis/runtime_services.h"
 #include "supervis/utmess.h"
 
@@ -17,13 +18,16 @@ namespace {
 class StoreRun : public ::testing::Environment {
 public:
     void SetUp() override {
-        const auto dir = std::filesystem::current_path() / "bases";
+        vimbo_mpi_init(0);
+        Int rank = 0;
+        vbmpi_info({.rank = &rank});
+        // One directory of bases per process.
+        const auto dir = std::filesystem::current_path() / ("bases" + (rank > 0 ? std::to_string(rank) : std::string()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         const std::string code = "import code_vimbo.testing as _t\n_t.OPTIONS.set_option('repglob', '" + dir.string() +
                                  "')\n_t.OPTIONS.set_option('repvola', '" + dir.string() + "')\n";
         PyRun_SimpleString(code.c_str());
-        vimbo_mpi_init(0);
         jedebu(4, 64 * 1024 * 1024, 0);
         jeinif("DEBUT", "DETRUIT", "GLOBALE", "G", 4000, 1000, 1);
         jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 4000, 1000, 1);
