@@ -1,10 +1,8 @@
 // Destruction of data structures by type keyword (detrsd), release of the
-// preconditioner of a solver (detlsp), destruction of an empty map, and the
-// clean-up of temporary and cached objects of the volatile base.
+// preconditioner of a solver (detlsp) and destruction of an empty map.
 #include <string>
 #include <vector>
 
-#include "jeveux/store_bases.h"
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
 #include "utilitai/ds_reading.h"
@@ -235,21 +233,4 @@ void detrsd_vide(std::string_view type, std::string_view name) {
     const std::string desc = nm(name, 19, ".DESC");
     if (exists(desc) && int_item(desc, 3) == 0) detrsd("CHAMP", name);
     jedema();
-}
-
-void deletetemporaryobjects() {
-    jedetv();
-    jereou("V", 0.01);
-    jerecu("G");
-}
-
-void deletecachedobjects() {
-    jemarq();
-    FixedText<24> list[100];
-    Int count = 0;
-    jelstc("V", ".REFA", 20, 100, TextTable::of(list, 100), count);
-    count = std::min<Int>(count < 0 ? -count : count, 100);
-    for (Int i = 0; i < count; ++i) detrsd("MATR_ASSE", list[i].view().substr(0, 19));
-    jedema();
-    deletetemporaryobjects();
 }

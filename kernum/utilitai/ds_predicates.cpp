@@ -22,7 +22,8 @@ struct Probe {
 
 const std::vector<Probe>& probes() {
     static const std::vector<Probe> tab = {
-        {"MAILLAGE", 8, {".DIME", ".COORDO"}},
+        // The coordinates of a mesh are the field .COORDO: its values are probed.
+        {"MAILLAGE", 8, {".DIME", ".COORDO    .VALE"}},
         {"MODELE", 8, {".MODELE    .LIEL"}},
         {"PARTITION", 8, {".PRTI", ".PRTK"}},
         {"CARTE", 19, {".NOMA", ".DESC", ".VALE"}},
@@ -208,7 +209,8 @@ bool zerobj(std::string_view obj) {
         const Int nmax = ilira(obj, "NMAXOC");
         for (Int k = 1; zero && k <= nmax; ++k) {
             const auto m = jexnum(obj, k);
-            if (!exists(m)) continue;
+            // Only members with values in memory or on disk are read.
+            if (!exists(m) || (ilira(m, "IADM") == 0 && ilira(m, "IADD") == 0)) continue;
             zero = all_zero(m, typ);
         }
     }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ds_fixture.h"
+#include "supervis/runtime_services.h"
 
 using namespace dst;
 
@@ -151,6 +152,12 @@ TEST_F(Structures, ExistenceIdentityZero) {
     EXPECT_EQ(iret, 0);
     exisd("CHAMP", "CEF", iret);
     EXPECT_EQ(iret, 1);
+    exisd("MAILLAGE", "MAF", iret);
+    EXPECT_EQ(iret, 1);
+    exisd("NUME_DDL", "NDF", iret);
+    EXPECT_EQ(iret, 1);
+    exisd("MATR_ASSE", "MTF", iret);
+    EXPECT_EQ(iret, 1);
     exisd("MODELE", "MOF", iret);
     EXPECT_EQ(iret, 1);
     // A nodal field whose .REFE is missing is still a CHAMP (its .VALE).
@@ -194,8 +201,18 @@ TEST_F(Structures, ExistenceIdentityZero) {
     EXPECT_FALSE(zerosd("CHAM_ELEM", "CEF"));
     vec_r("&&ZERO.V", {0.0, -0.0});
     EXPECT_TRUE(zerobj("&&ZERO.V"));
+    // Members never given storage are not read.
     jecrec("&&ZERO.C", "V V R", "NU", "DISPERSE", "VARIABLE", 3);
+    jecroc(jexnum("&&ZERO.C", 1));
+    jeecra(jexnum("&&ZERO.C", 1), "LONMAX", 4);
     EXPECT_TRUE(zerobj("&&ZERO.C"));
+    jecroc(jexnum("&&ZERO.C", 2));
+    jeecra(jexnum("&&ZERO.C", 2), "LONMAX", 2);
+    JvSpan<double> zc;
+    jeveuo(jexnum("&&ZERO.C", 2), "E", zc);
+    EXPECT_TRUE(zerobj("&&ZERO.C"));
+    zc(2) = nan;
+    EXPECT_FALSE(zerobj("&&ZERO.C"));
     jedetc(" ", "&&ZERO", 1);
     EXPECT_FATAL_KEY(zerosd("MATR_ASSE", "MTF"), "UTILITAI_47");
     EXPECT_KERNEL_ASSERT(zerobj("MAF     .DIME"), "typsca .eq. 'R' .or. typsca .eq. 'C'");
@@ -304,4 +321,32 @@ TEST_F(Structures, CopyIsEqualObjectByObject) {
     for (std::string_view n : {"MTC", "MTK", "MTP"}) detrsd("MATR_ASSE", n);
     for (std::string_view n : {"NDC", "NDK"}) detrsd("NUME_DDL", n);
     detrsd("CHAMP", "CNC");
+}
+
+extern "C" void register_sh_jeveux_status(int status);
+
+TEST_F(Structures, CachedMatricesOfTheVolatileBaseGoAfterACommand) {
+    make_nume_ddl("NDV", "MAF", {0});
+    jemarq();
+    JvSpan<K24> refa;
+    wkvect("&&MTV              .REFA", "V V K24", 20, refa);
+    refa(1) = K24("MAF");
+    refa(2) = K24("NDV");
+    JvSpan<double> valm;
+    wkvect("&&MTV              .VALM", "V V R", 3, valm);
+    jedema();
+    // Nothing happens while the store is not up.
+    deletecachedobjects();
+    EXPECT_FALSE(objects_with_prefix("&&MTV").empty());
+    register_sh_jeveux_status(1);
+    testing::internal::CaptureStdout();
+    deletecachedobjects();
+    testing::internal::GetCapturedStdout();
+    register_sh_jeveux_status(0);
+    EXPECT_TRUE(objects_with_prefix("&&MTV").empty());
+    // The global base keeps its objects.
+    Int iret = 0;
+    exisd("NUME_DDL", "NDV", iret);
+    EXPECT_EQ(iret, 1);
+    detrsd("NUME_DDL", "NDV");
 }
