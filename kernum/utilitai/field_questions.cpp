@@ -372,6 +372,8 @@ void dismco(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     JvSpan<Int> desc;
     jeveuo(n + ".DESC", "L", desc);
     const K8 g = gd_name(desc(1));
+    Int nec = 0;
+    dismgd("NB_EC", g, nec, TextOut(), ier);
     const auto cmpobj = jexnom("&CATA.GD.NOMCMP", g);
     const Int ncmp = ilira(cmpobj, "LONMAX");
     JvSpan<K8> cmps;
@@ -379,8 +381,6 @@ void dismco(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     Int icmp = 0;
     for (Int k = 1; k <= ncmp; ++k)
         if (cmps(k) == "INCELA") icmp = k;
-    Int nec = 0;
-    dismgd("NB_EC", g, nec, TextOut(), ier);
     bool elas = false, incr = false;
     if (icmp > 0) {
         const Int nzone = desc(3);

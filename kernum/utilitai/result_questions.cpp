@@ -2,6 +2,7 @@
 // reference list (RESU_DYNA) and dynamic interfaces (INTERF_DYNA).
 #include <string>
 
+#include "machine_constants.h"
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
 #include "utilitai/ds_reading.h"
@@ -26,6 +27,87 @@ Answer common_value(const std::string& r, std::string_view para) {
     if (count == 0) rep = "#AUCUN";
     if (count > 1) rep = "#PLUSIEURS";
     return rep;
+}
+
+// Rank of a storage index in a result container, 0 when it is not stored.
+Int rank_of_index(const std::string& r, Int index) {
+    const std::string ordr = r + ".ORDR";
+    const Int nuti = ilira(ordr, "LONUTI");
+    const auto v = ints(ordr);
+    for (Int k = 1; k <= nuti; ++k)
+        if (v[static_cast<std::size_t>(k - 1)] == index) return k;
+    return 0;
+}
+
+// The field stored under a symbolic name at a storage index: code 0 when it
+// exists, 100 when it is not computed, 101 for a symbolic name the result
+// does not hold, 110 for an index not stored.
+Int stored_field(const std::string& r, std::string_view sym, Int index, std::string& field) {
+    field.clear();
+    if (!exists(r + ".DESC") || genre(r + ".DESC").trimmed() != "N") return 101;
+    const Int slot = numero(r + ".DESC", K16(sym));
+    if (slot == 0) return 101;
+    const Int rank = rank_of_index(r, index);
+    if (rank == 0) return 110;
+    const K24 name = texts<24>(jexnum(r + ".TACH", slot))[static_cast<std::size_t>(rank - 1)];
+    if (trim_right(name.view()).empty()) return 100;
+    field = nm(name.view(), 19);
+    Int iret = 0;
+    exisd("CHAMP", field, iret);
+    return iret == 1 ? 0 : 100;
+}
+
+// Whether a real parameter of a storage index holds the undefined real.
+bool undefined_real(const std::string& r, Int index, std::string_view para) {
+    const Int ipar = numero(r + ".NOVA", K16(para));
+    const Int rank = rank_of_index(r, index);
+    if (ipar == 0 || rank == 0) return false;
+    const auto tava = texts<8>(jexnum(r + ".TAVA", ipar));
+    const Int pos = std::stoll(tava[1].str()), blk = std::stoll(tava[2].str());
+    JvSpan<double> v;
+    jeveuo(r + std::string(tava[0].view().substr(0, 5)), "L", v);
+    return v((rank - 1) * blk + pos) == r8vide();
+}
+
+// Kind of a modal basis: blank, "RITZ", "CLASSIQUE" or "CYCLIQUE".
+void type_base(std::string_view nomobz, const std::string& d, Int& repi, Answer& rep, Int& ier) {
+    std::string depl;
+    const Int code = stored_field(d, "DEPL", 1, depl);
+    if (code == 100) return;
+    if (code == 0) {
+        K8 gd;
+        dismoi("NOM_GD", depl, "CHAMP", {.repk = gd});
+        if (gd.view().substr(0, 6) == "DEPL_C") return;
+    }
+    const Int m = ilira(d + ".REFD", "NUTIOC");
+    Int u = 0, e = 0;
+    dismoi("NB_CHAMP_UTI", d, "RESULTAT", {.repi = &u, .arret = "C", .ier = &e});
+    if (m == 0 || u == 0) {
+        ier = 1;
+        return;
+    }
+    if (m == 1) {
+        Int er = 0;
+        dismoi("REF_RIGI_PREM", nomobz, "RESU_DYNA", {.arret = "C", .ier = &er});
+        if (er == 0 && !(undefined_real(d, 1, "FACT_PARTICI_DX") && undefined_real(d, 1, "FACT_PARTICI_DY") &&
+                         undefined_real(d, 1, "FACT_PARTICI_DZ")))
+            return;
+        rep = "RITZ";
+        return;
+    }
+    rep = "RITZ";
+    if (m == 2) {
+        K24 intf;
+        Int ei = 0;
+        dismoi("REF_INTD_PREM", nomobz, "RESU_DYNA", {.repk = intf, .arret = "C", .ier = &ei});
+        if (ei == 0) {
+            rep = "CLASSIQUE";
+            K8 cycl;
+            dismoi("NOM_MODE_CYCL", intf, "INTERF_DYNA", {.repk = cycl});
+            if (!trim_right(cycl.view()).empty()) rep = "CYCLIQUE";
+        }
+    }
+    repi = 0;
 }
 
 }  // namespace
@@ -216,9 +298,9 @@ void dismdy(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         rep = int_item(d + ".DESC", 5) == 1 ? "OUI" : "NON";
     } else if (head(q, "MULT_APPUI")) {
         rep = int_item(d + ".DESC", 6) == 1 ? "OUI" : "NON";
+    } else if (head(q, "TYPE_BASE")) {
+        type_base(nomobz, d, repi, rep, ier);
     } else {
-        // TYPE_BASE needs the field and parameter readers of result
-        // containers; it is not answered here.
         fail();
     }
     fassign(repk, rep);

@@ -149,8 +149,11 @@ void ensure_catalogue() {
         for (Int i = 1; i <= 7; ++i) d(i) = descr[k - 1][i - 1];
     }
     jecrec("&CATA.GD.NOMCMP", "G V K8", "NO", "DISPERSE", "VARIABLE", 10);
+    // Members in the order of &CATA.GD.NOMGD (the quantities built on others
+    // carry a placeholder).
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> cmps = {
         {"DEPL_R", {"DX", "DY", "DZ", "LAGR"}}, {"TEMP_R", {"TEMP"}}, {"GEOM_R", {"X", "Y", "Z"}},
+        {"MDNS_R", {"X"}}, {"MDEP_R", {"X"}}, {"VDEP_R", {"X"}}, {"MZNS_R", {"X"}},
         {"COMPOR", {"RELCOM", "DEFORM", "INCELA"}}, {"PRES_C", {"PRES"}}, {"VANL_R", {"X"}}};
     for (const auto& [gd, names] : cmps) {
         jecroc(jexnom("&CATA.GD.NOMCMP", gd));

@@ -64,4 +64,21 @@ struct Ans {
 };
 Ans ask(std::string_view q, std::string_view name, std::string_view type);
 
+// Base of the test suites: the catalogue, the suite's own data structures
+// made once (make_once), and a store mark around each test.
+template <typename Suite>
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_catalogue();
+        static bool made = false;
+        if (!made) {
+            made = true;
+            static_cast<Suite*>(this)->make_once();
+        }
+        jemarq();
+    }
+    void TearDown() override { jedema(); }
+};
+
 }  // namespace dst

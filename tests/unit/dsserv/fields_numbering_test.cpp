@@ -9,24 +9,17 @@
 
 using namespace dst;
 
-class Structures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ensure_catalogue();
-        static bool made = false;
-        if (!made) {
-            made = true;
-            make_mesh("MAF", 0.0, 0.0);
-            make_model("MOF", "MAF", {"MECA_HEXA8", "MECA_DPTR3"});
-            make_nume_equa("NUF.NUME", "MAF", {0, -1, -1, 0}, "MOF");
-            make_cham_no("CNF", "NUF.NUME", {1.0, 2.0, 0.0, 4.0});
-            make_cham_elem("CEF", "MOF     .MODELE", {0.0, 0.5}, "MPI_INCOMPLET");
-            make_nume_ddl("NDF", "MAF", {0, -1, -2});
-            make_matrix("MTF", "NDF", "MAF", "MR", "MATR_DISTR");
-        }
-        jemarq();
+class Structures : public StoreTest<Structures> {
+public:
+    void make_once() {
+        make_mesh("MAF", 0.0, 0.0);
+        make_model("MOF", "MAF", {"MECA_HEXA8", "MECA_DPTR3"});
+        make_nume_equa("NUF.NUME", "MAF", {0, -1, -1, 0}, "MOF");
+        make_cham_no("CNF", "NUF.NUME", {1.0, 2.0, 0.0, 4.0});
+        make_cham_elem("CEF", "MOF     .MODELE", {0.0, 0.5}, "MPI_INCOMPLET");
+        make_nume_ddl("NDF", "MAF", {0, -1, -2});
+        make_matrix("MTF", "NDF", "MAF", "MR", "MATR_DISTR");
     }
-    void TearDown() override { jedema(); }
 };
 
 TEST_F(Structures, FieldQuestions) {

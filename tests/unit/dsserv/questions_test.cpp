@@ -4,23 +4,16 @@
 
 using namespace dst;
 
-class Questions : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ensure_catalogue();
-        static bool made = false;
-        if (!made) {
-            made = true;
-            make_mesh("MAQ", 0.0, 0.0);
-            make_mesh("MA3", -1.0e-9, 1.0e-9);
-            make_mesh("MAZ", 0.0, 2.0);
-            make_model("MOQ", "MAQ", {"MECA_HEXA8", "MECA_POU_D_E", "MECA_DPTR3"});
-            make_model("MO20", "MAZ", {"MECA_HEXA20", "MECA_HEXA8"});
-            make_model("MOV", "MAZ", {});
-        }
-        jemarq();
+class Questions : public StoreTest<Questions> {
+public:
+    void make_once() {
+        make_mesh("MAQ", 0.0, 0.0);
+        make_mesh("MA3", -1.0e-9, 1.0e-9);
+        make_mesh("MAZ", 0.0, 2.0);
+        make_model("MOQ", "MAQ", {"MECA_HEXA8", "MECA_POU_D_E", "MECA_DPTR3"});
+        make_model("MO20", "MAZ", {"MECA_HEXA20", "MECA_HEXA8"});
+        make_model("MOV", "MAZ", {});
     }
-    void TearDown() override { jedema(); }
 };
 
 TEST_F(Questions, DispatcherProtocol) {

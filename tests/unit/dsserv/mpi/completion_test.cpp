@@ -41,18 +41,12 @@ void share_collection(const std::string& name, Int n, double scale) {
     for (Int i = 1; i <= n; ++i) v(i) = (i - 1) % size_of() == rank_of() ? scale * static_cast<double>(i) : 0.0;
 }
 
-class Completion : public ::testing::Test {
-protected:
-    void SetUp() override {
-        static bool made = false;
-        if (!made) {
-            made = true;
-            make_mesh("MAP", 0.0, 1.0);
-            make_model("MOP", "MAP", {"MECA_HEXA8", "MECA_POU_D_E"});
-        }
-        jemarq();
+class Completion : public StoreTest<Completion> {
+public:
+    void make_once() {
+        make_mesh("MAP", 0.0, 1.0);
+        make_model("MOP", "MAP", {"MECA_HEXA8", "MECA_POU_D_E"});
     }
-    void TearDown() override { jedema(); }
 };
 
 }  // namespace
