@@ -260,9 +260,11 @@ void copich(std::string_view base, std::string_view source, std::string_view des
             getres(result, type, command);
             K24 l;
             dismoi("NOM_LIGREL", d, "CHAM_ELEM", {.repk = l});
+            // Without a current result the copy's own name owns the group list.
+            if (trim_right(result.view()).empty()) result = K8(d.substr(0, 8));
             if (l.view().substr(0, 8) != result.view() && l.view().substr(8, 7) != ".MODELE") {
                 K24 g("12345678.LIGR000000.LIEL");
-                gnomsd(" ", g, 14, 19);
+                gnomsd(result, g, 14, 19);
                 const std::string g19(g.view().substr(0, 19));
                 copis2("LIGREL", base, l.view().substr(0, 19), g19);
                 JvSpan<K24> celk;

@@ -216,6 +216,11 @@ void detrs2(std::string_view type, std::string_view name) {
 
 void detlsp(std::string_view matrix, std::string_view solver) {
     jemarq();
+    // A matrix without solver parameters has no preconditioner to release.
+    if (!exists(nm(solver, 19, ".SLVK"))) {
+        jedema();
+        return;
+    }
     const auto slvk = texts<24>(nm(solver, 19, ".SLVK"));
     if ((slvk[0] == "PETSC" || slvk[0] == "GCPC") && (slvk[1] == "LDLT_SP" || slvk[1] == "LDLT_DP")) {
         const std::string s = nm(slvk[2].view(), 19);

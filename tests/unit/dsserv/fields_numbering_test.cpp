@@ -343,3 +343,100 @@ TEST_F(Structures, CachedMatricesOfTheVolatileBaseGoAfterACommand) {
     EXPECT_EQ(iret, 1);
     detrsd("NUME_DDL", "NDV");
 }
+
+TEST_F(Structures, EveryObjectOfAFamilyIsDestroyedAndCopied) {
+    struct Family {
+        std::string_view type;
+        std::size_t base;
+        std::vector<std::string_view> suffixes;
+        bool copy;
+    };
+    const Family families[] = {
+        {"CHAM_ELEM_S", 19, {".CESD", ".CESK", ".CESC", ".CESL", ".CESV"}, true},
+        {"PARTITION", 8, {".PRTI", ".PRTK", ".NUPR", ".FDIM", ".FETA", ".FREF"}, true},
+        {"CORRESP_2_MAILLA", 16, {".PJXX_K1", ".PJEF_NB", ".PJEF_NU", ".PJEF_M1", ".PJEF_CF", ".PJEF_TR", ".PJEF_CO",
+                                  ".PJEF_EL", ".PJEF_MP", ".PJNG_I1", ".PJNG_I2"}, true},
+        {"VOISINAGE", 12, {".PTVOIS", ".ELVOIS"}, true},
+        {"SOLVEUR", 19, {".SLVI", ".SLVK", ".SLVR", ".SLVO"}, true},
+        {"LISTR8", 19, {".LPAS", ".NBPA", ".BINT", ".VALE"}, true},
+        {"NUME_EQUA", 19, {".DEEQ", ".LILI", ".NUEQ", ".PRNO", ".NEQU", ".REFN", ".DELG", ".NULG", ".PDDL"}, true},
+        {"STOCKAGE", 19, {".SCBL", ".SCDI", ".SCDE", ".SCHC", ".SCIB", ".M2LC", ".LC2M", ".SMDI", ".SMDE", ".SMHC"}, true},
+        {"EIGENSOLVER", 19, {".ESVK", ".ESVR", ".ESVI"}, false},
+        {"NUAGE", 19, {".NUAI", ".NUAX", ".NUAV", ".NUAL"}, false},
+    };
+    for (const Family& f : families) {
+        const std::string src = "FAMSRC", dst = "FAMDST";
+        Int v = 1;
+        for (std::string_view s : f.suffixes) {
+            const std::string name = std::string(src) + std::string(f.base - src.size(), ' ') + std::string(s);
+            vec_i(name, {v++, 7});
+        }
+        if (f.copy) {
+            copisd(f.type, "V", src, dst);
+            for (std::string_view s : f.suffixes)
+                EXPECT_TRUE(idenob(std::string(src) + std::string(f.base - src.size(), ' ') + std::string(s),
+                                   std::string(dst) + std::string(f.base - dst.size(), ' ') + std::string(s)))
+                    << f.type << s;
+            detrsd(f.type, dst);
+            EXPECT_TRUE(objects_with_prefix(dst).empty()) << f.type;
+        }
+        detrsd(f.type, src);
+        EXPECT_TRUE(objects_with_prefix(src).empty()) << f.type;
+    }
+    // A local numbering goes with its joint objects.
+    vec_i("NUML               .PRNO", {1});
+    vec_i("NUML               .JOIN", {1, 2});
+    vec_i("NUML               .1", {3});
+    vec_i("NUML               .2", {4});
+    detrsd("NUML_EQUA", "NUML");
+    EXPECT_TRUE(objects_with_prefix("NUML").empty());
+}
+
+TEST_F(Structures, MatricesReleaseTheirSolversAndSecondMatrix) {
+    // The second matrix named in .REFA goes with the first; so do the
+    // parameters of a MUMPS preconditioner of a PETSc solver.
+    make_matrix("MT2", "NDF", "MAF");
+    make_matrix("MT1", "NDF", "MAF");
+    {
+        JvSpan<K24> refa;
+        jeveuo("MT1                .REFA", "E", refa);
+        refa(19) = K24("MT2");
+        refa(7) = K24("SOLV1");
+    }
+    vec_k24("SOLV1              .SLVK", {"PETSC", "LDLT_SP", "SOLVPC", "METIS"});
+    vec_k24("SOLVPC             .SLVK", {"MUMPS", "", "", ""});
+    EXPECT_EQ(ask("METH_RESO", "MT1", "MATR_ASSE").k, "PETSC");
+    detlsp("MT1", "SOLV1");
+    EXPECT_TRUE(objects_with_prefix("SOLVPC").empty());
+    detrsd("MATR_ASSE", "MT1");
+    EXPECT_TRUE(objects_with_prefix("MT1").empty());
+    EXPECT_TRUE(objects_with_prefix("MT2").empty());
+    detrsd("SOLVEUR", "SOLV1");
+}
+
+TEST_F(Structures, FieldsCopiedOntoTheGlobalBaseOwnTheirNumbering) {
+    // No current command: the copy's own name owns the new numbering.
+    copisd("CHAMP", "G", "CNF", "CNG");
+    K24 q;
+    dismoi("NUME_EQUA", "CNG", "CHAM_NO", {.repk = q});
+    EXPECT_EQ(q.view().substr(0, 14), "CNG     .NUMEQ");
+    EXPECT_TRUE(idensd("NUME_EQUA", "NUF.NUME", q.view().substr(0, 19)));
+    EXPECT_TRUE(idenob("CNF                .VALE", "CNG                .VALE"));
+    // On the volatile base the numbering is shared.
+    copisd("CHAMP", "V", "CNF", "CNH");
+    EXPECT_EQ(ask("NUME_EQUA", "CNH", "CHAM_NO").k, "NUF.NUME");
+    // A cell field on a model's group list keeps it; on another, it gets a copy.
+    copisd("CHAMP", "G", "CEF", "CEG");
+    EXPECT_EQ(ask("NOM_LIGREL", "CEG", "CHAM_ELEM").k, "MOF     .MODELE");
+    copisd("LIGREL", "G", "MOF     .MODELE", "LIGX");
+    make_cham_elem("CEX", "LIGX", {1.0, 2.0});
+    copisd("CHAMP", "G", "CEX", "CEY");
+    const std::string lig = ask("NOM_LIGREL", "CEY", "CHAM_ELEM").k;
+    EXPECT_EQ(lig.substr(0, 13), "CEY     .LIGR");
+    EXPECT_TRUE(idensd("LIGREL", "LIGX", lig));
+    for (std::string_view n : {"CNG", "CNH"}) detrsd("CHAM_NO", n);
+    detrsd("NUME_EQUA", q.view().substr(0, 19));
+    for (std::string_view n : {"CEG", "CEX", "CEY"}) detrsd("CHAM_ELEM", n);
+    detrsd("LIGREL", "LIGX");
+    detrsd("LIGREL", lig);
+}
