@@ -31,7 +31,7 @@ void make_result() {
     repertory(r + ".DESC", 16, {"DEPL", "SIEF_ELGA"});
     set_docu(r + ".DESC", "EVEL");
     vec_i(r + ".ORDR", {1, 2, 3});
-    coll_k(r + ".TACH", 24, {{"", "CNR", ""}, {"", "", ""}});
+    coll_k(r + ".TACH", 24, {{"", "RES     .001.000001", ""}, {"", "", ""}});
     repertory(r + ".NOVA", 16, {"NUME_ORDRE", "MODELE", "CARAELEM", "CHAMPMAT", "TYPE_MODE", "FACT_PARTICI_DX"});
     coll_k(r + ".TAVA", 8, {{".RSPI", "1", "1", "ACCES"}, {".RSP8", "1", "3", "PARA"}, {".RSP8", "2", "3", "PARA"},
                             {".RSP8", "3", "3", "PARA"}, {".RS16", "1", "1", "PARA"}, {".RSPR", "1", "1", "PARA"}});
@@ -50,6 +50,7 @@ public:
         make_model("MOR", "MAR", {"MECA_HEXA8", "MECA_DPTR3"});
         make_nume_equa("NUR", "MAR", {0, 0}, "MOR");
         make_cham_no("CNR", "NUR", {1.0, 2.0});
+        make_cham_no("RES     .001.000001", "NUR", {3.0, 4.0});
         make_result();
     }
 };
@@ -280,4 +281,23 @@ TEST_F(Others, TablesAreDestroyedAndCopiedWithTheirColumns) {
     detrsd("TABLE_CONTAINER", "TCO");
     EXPECT_TRUE(objects_with_prefix("TCO").empty());
     EXPECT_TRUE(objects_with_prefix("CET").empty());
+}
+
+TEST_F(Others, ResultCopyCopiesItsFields) {
+    copisd("RESULTAT", "V", "RES", "RESC");
+    for (std::string_view s : {".ORDR", ".RSP8", ".RS16", ".NOVA", ".DESC"})
+        EXPECT_TRUE(idenob("RES                " + std::string(s), "RESC               " + std::string(s))) << s;
+    JvSpan<K24> f;
+    jeveuo(jexnum("RESC               .TACH", 1), "L", f);
+    EXPECT_EQ(f(2).trimmed(), "RESC    .001.000001");
+    EXPECT_TRUE(idenob("RES     .001.000001.VALE", "RESC    .001.000001.VALE"));
+    EXPECT_EQ(ask("TYPE_RESU", "RESC", "RESULTAT").k, "EVOL_ELAS");
+    EXPECT_EQ(ask("MODELE", "RESC", "RESULTAT").k, "MO1");
+    // Destroying the result leaves its fields.
+    detrsd("RESULTAT", "RESC");
+    Int iret = 0;
+    exisd("CHAM_NO", "RESC    .001.000001", iret);
+    EXPECT_EQ(iret, 1);
+    EXPECT_TRUE(objects_with_prefix("RESC               .").empty());
+    detrsd("CHAM_NO", "RESC    .001.000001");
 }

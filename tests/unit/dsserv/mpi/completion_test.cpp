@@ -192,3 +192,21 @@ TEST_F(Completion, EliminatedConditionsOnADistributedMeshAreKnownEverywhere) {
     detrsd("NUME_DDL", "NDH");
     detrsd(" ", "MAH ");
 }
+
+TEST_F(Completion, PairingsCompletedOnceWithTheirState) {
+    const std::string n = "APP                ";
+    vec_k16(n + ".MPIB", {"MPI_INCOMPLET"});
+    JvSpan<double> tgel;
+    wkvect(n + ".TGEL", "G V R", 6, tgel);
+    for (Int i = 1; i <= 6; ++i) tgel(i) = (i - 1) % size_of() == rank_of() ? static_cast<double>(i) : 0.0;
+    sdmpic("SD_APPA_TGEL", "APP");
+    sdmpic("SD_APPA_TGEL", "APP");
+    jeveuo(n + ".TGEL", "L", tgel);
+    for (Int i = 1; i <= 6; ++i) EXPECT_EQ(tgel(i), static_cast<double>(i));
+    EXPECT_TRUE(same_on_every_process(tgel));
+    JvSpan<K16> st;
+    jeveuo(n + ".MPIB", "L", st);
+    EXPECT_EQ(st(1).trimmed(), "MPI_COMPLET");
+    EXPECT_KERNEL_ASSERT(sdmpic("SD_INCONNU", "APP"), ".false.");
+    detrsd(" ", "APP ");
+}
