@@ -106,7 +106,7 @@ void dismcm(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         for (const K8& m : materials(n)) {
             FixedText<24> list[100];
             Int count = 0;
-            jelstc("G", m.trimmed(), 1, 100, TextTable::of(list, 100), count);
+            jelstc("G", m.view(), 1, 100, TextTable::of(list, 100), count);
             if (count < 0) utmess("F", "UTILITAI_54");
             bool found = false;
             for (Int i = 0; i < count && !found; ++i) {
