@@ -301,3 +301,43 @@ TEST_F(Others, ResultCopyCopiesItsFields) {
     EXPECT_TRUE(objects_with_prefix("RESC               .").empty());
     detrsd("CHAM_NO", "RESC    .001.000001");
 }
+
+TEST_F(Others, MapParametersAndGeneralisedVectors) {
+    // A map of function names: PARA_* answer "OUI" for a parameter of one of
+    // them, blanks otherwise; a map of reals answers blanks.
+    vec_k24("FTEMP              .PROL", {"FONCTION", "LIN LIN", "TEMP", "", "", "", ""});
+    vec_k24("FINST              .PROL", {"NAPPE", "LIN LIN", "X", "", "", "", "INSTANT"});
+    const std::string m = "MAPF               ";
+    vec_k8(m + ".NOMA", {"MAR"});
+    vec_i(m + ".DESC", {gd_number("DEPL_R"), 1, 1});
+    set_docu(m + ".DESC", "CART");
+    vec_k8(m + ".VALE", {"", "FTEMP", "FINST", "ABSENT"});
+    EXPECT_EQ(ask("PARA_TEMP", "MAPF", "CARTE").k, "OUI");
+    EXPECT_EQ(ask("PARA_INST", "MAPF", "CARTE").k, "OUI");
+    EXPECT_EQ(ask("PARA_VITE", "MAPF", "CARTE").k, "");
+    EXPECT_EQ(ask("TYPE_SUPERVIS", "MAPF", "CARTE").k, "CART_DEPL_R");
+    EXPECT_EQ(ask("NOM_MAILLA", "MAPF", "CHAMP").k, "MAR");
+    const std::string r = "MAPR               ";
+    vec_k8(r + ".NOMA", {"MAR"});
+    vec_i(r + ".DESC", {gd_number("DEPL_R"), 1, 1});
+    vec_r(r + ".VALE", {1.0});
+    EXPECT_EQ(ask("PARA_TEMP", "MAPR", "CARTE").k, "");
+    EXPECT_EQ(ask("NOM_MAILLA", "NOMAP", "CARTE").ier, 1);
+
+    // Generalised vector on a numbering with .NEQU, then without.
+    const std::string g = "VGE                ";
+    vec_i(g + ".DESC", {gd_number("DEPL_R")});
+    set_docu(g + ".DESC", "VGEN");
+    vec_k24(g + ".REFE", {"BASEMODALE", "NUR"});
+    vec_r(g + ".VALE", {1.0, 2.0, 3.0});
+    EXPECT_EQ(ask("TYPE_CHAMP", "VGE", "CHAMP").k, "VGEN");
+    EXPECT_EQ(ask("NB_EQUA", "VGE", "CHAMP").i, 3);
+    EXPECT_EQ(ask("NOM_MAILLA", "VGE", "CHAMP").k, "BASEMODA");
+    EXPECT_EQ(ask("NOM_NUME_DDL", "VGE", "CHAMP").k, "NUR");
+    EXPECT_EQ(ask("TYPE_SUPERVIS", "VGE", "CHAMP").k, "CHAM_NO_DEPL_R");
+    JvSpan<K24> refe;
+    jeveuo(g + ".REFE", "E", refe);
+    refe(2) = K24("NOTANUMBERING");
+    EXPECT_FATAL_KEY(ask("NOM_NUME_DDL", "VGE", "CHAMP"), "UTILITAI_51");
+    for (std::string_view n : {"FTEMP ", "FINST ", "MAPF ", "MAPR ", "VGE "}) detrsd(" ", n);
+}
