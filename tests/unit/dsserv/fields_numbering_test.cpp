@@ -225,7 +225,12 @@ TEST_F(Structures, ExistenceIdentityZero) {
     EXPECT_EQ(answers[0], 1);
     EXPECT_EQ(answers[1], 0);
     EXPECT_EQ(answers[2], -1);
+    const K8 names[2] = {K8("N3"), K8("2")};
+    exiscp("DY", " ", "MOF", 2, "NOM", names, nullptr, answers);
+    EXPECT_EQ(answers[0], 1);
+    EXPECT_EQ(answers[1], 0);
     EXPECT_FATAL_KEY(exiscp("LAGR", " ", "MOF", 3, "NUM", nullptr, numbers, answers), "UTILITAI_74");
+    EXPECT_KERNEL_ASSERT(exiscp("DX", " ", "MOF", 1, "XYZ", nullptr, numbers, answers), ".false.");
     jedetr("MOF     .MODELE    .PRNM");
 
     bool all = false, some = true;

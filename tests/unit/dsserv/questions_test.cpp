@@ -220,3 +220,32 @@ TEST_F(Questions, ModelAndLigrel) {
     // Not a LIGREL at all.
     EXPECT_KERNEL_ASSERT(ask("NB_GREL", "NOT_A_LIGREL", "LIGREL"), "iexi .eq. 1");
 }
+
+TEST_F(Questions, SuperCellsAndMacroElements) {
+    make_mesh("MAS", 0.0, 1.0);
+    {
+        JvSpan<Int> dime;
+        jeveuo("MAS     .DIME", "E", dime);
+        dime(4) = 1;
+    }
+    vec_k8("MAS     .NOMACR", {"MEL1"});
+    coll_i("MAS     .SUPMAIL", {{1, 2, 3, 4, 5}});
+    make_model("MOS", "MAS", {"MECA_DPTR3"});
+    vec_i("MOS     .MODELE    .SSSA", {1, 1, 1, 0});
+    vec_k8("MEL1    .REFM", {"MOQ", "MAQ", "", "", "", "", "", "", ""});
+    EXPECT_EQ(ask("NB_NO_SS_MAX", "MOS", "MODELE").i, 5);
+    EXPECT_EQ(ask("NB_SS_ACTI", "MOS", "MODELE").i, 1);
+    EXPECT_EQ(ask("NB_SM_MAILLA", "MOS", "MODELE").i, 1);
+    EXPECT_EQ(ask("DIM_GEOM", "MOS", "MODELE").i, 123);
+    EXPECT_EQ(ask("EXI_AMOR", "MOS", "MODELE").k, "NON");
+    vec_r("MEL1    .MAEL_AMOR_VALE", {1.0});
+    EXPECT_EQ(ask("EXI_AMOR", "MOS", "MODELE").k, "OUI");
+    // Elementary matrices count the active super-cells only when they take part.
+    vec_k24("MES                .RERR", {"MOS", "RIGI_MECA", "NON"});
+    EXPECT_EQ(ask("NB_SS_ACTI", "MES", "MATR_ELEM").i, 0);
+    JvSpan<K24> rerr;
+    jeveuo("MES                .RERR", "E", rerr);
+    rerr(3) = K24("OUI_SOUS_STRUC");
+    EXPECT_EQ(ask("NB_SS_ACTI", "MES", "MATR_ELEM").i, 1);
+    for (std::string_view n : {"MES ", "MEL1 ", "MOS ", "MAS "}) detrsd(" ", n);
+}
