@@ -249,3 +249,24 @@ TEST_F(Questions, SuperCellsAndMacroElements) {
     EXPECT_EQ(ask("NB_SS_ACTI", "MES", "MATR_ELEM").i, 1);
     for (std::string_view n : {"MES ", "MEL1 ", "MOS ", "MAS "}) detrsd(" ", n);
 }
+
+TEST_F(Questions, NamesOfTheWrongKind) {
+    // Handlers that test their key object answer with the error code ...
+    const std::pair<std::string_view, std::string_view> coded[] = {
+        {"CHAMP", "MAQ"},       {"CARTE", "MAQ"},       {"CHAM_ELEM", "MAQ"}, {"CHAM_NO_S", "MAQ"},
+        {"CHAM_ELEM_S", "MAQ"}, {"RESUELEM", "MAQ"},    {"RESU_DYNA", "MAQ"}, {"CHARGE", "MAQ"},
+        {"CARA_ELEM", "MAQ"},
+    };
+    for (const auto& [type, name] : coded) {
+        const Ans a = ask("NOM_MAILLA", name, type);
+        EXPECT_EQ(a.ier, 1) << type;
+    }
+    EXPECT_FATAL_KEY(dismoi("NOM_MAILLA", "MAQ", "CHAMP"), "DVP_1");
+    // ... the others stop on the object they read, with the store's message.
+    EXPECT_FATAL_KEY(ask("NB_NO_MAILLA", "MOQ", "MAILLAGE"), "JEVEUX_26");
+    EXPECT_FATAL_KEY(ask("NB_EQUA", "MAQ", "MATR_ASSE"), "JEVEUX_26");
+    EXPECT_FATAL_KEY(ask("NB_EQUA", "MAQ", "NUME_EQUA"), "JEVEUX_26");
+    EXPECT_FATAL_KEY(ask("NOM_MODELE", "MAQ", "MATR_ELEM"), "JEVEUX_26");
+    EXPECT_KERNEL_ASSERT(ask("NB_GREL", "MAQ", "LIGREL"), "iexi .eq. 1");
+    EXPECT_KERNEL_ASSERT(ask("NB_NO_MAX", "MAQ", "CATALOGUE"), "nomobz .eq. '&'");
+}
