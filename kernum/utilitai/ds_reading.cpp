@@ -2,6 +2,7 @@
 #include "utilitai/ds_reading.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "supervis/utmess.h"
 
@@ -75,6 +76,15 @@ Int int_item(std::string_view obj, Int i) {
     JvSpan<Int> v;
     jeveuo(obj, "L", v);
     return v(i);
+}
+
+bool read_int(std::string_view field, Int& v) {
+    std::size_t b = 0;
+    while (b < field.size() && field[b] == ' ') ++b;
+    const std::string_view t = trim_right(field.substr(b));
+    if (t.empty()) return false;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
 Int nb_cell_types() { return ilira("&CATA.TM.NOMTM", "NOMMAX"); }
@@ -194,7 +204,8 @@ std::vector<std::string> result_parameter(std::string_view result, std::string_v
     }
     const auto tava = texts<8>(jexnum(r + ".TAVA", ipar));
     const std::string obj = r + std::string(tava[0].view().substr(0, 5));
-    const Int pos = std::stoll(tava[1].str()), blk = std::stoll(tava[2].str());
+    Int pos = 0, blk = 0;
+    ASSERT_T(read_int(tava[1], pos) && read_int(tava[2], blk), ".false.");
     K8 typ;
     jelira(obj, "TYPE", typ);
     for (Int k = 1; k <= nstore; ++k) {

@@ -44,6 +44,10 @@ std::vector<Int> ints(std::string_view obj);
 K24 text_item(std::string_view obj, Int i);
 Int int_item(std::string_view obj, Int i);
 
+// A decimal number written in a field (blanks around it); false when the
+// field holds anything else.
+bool read_int(std::string_view field, Int& v);
+
 // Element catalogue.
 Int nb_cell_types();
 K16 element_type_name(Int te);

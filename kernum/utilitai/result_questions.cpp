@@ -13,6 +13,7 @@ namespace {
 
 bool head(std::string_view q, std::string_view h) { return q.substr(0, h.size()) == h; }
 
+
 // The value common to every storage index of a parameter.
 Answer common_value(const std::string& r, std::string_view para) {
     const auto values = result_parameter(r, para);
@@ -63,7 +64,8 @@ bool undefined_real(const std::string& r, Int index, std::string_view para) {
     const Int rank = rank_of_index(r, index);
     if (ipar == 0 || rank == 0) return false;
     const auto tava = texts<8>(jexnum(r + ".TAVA", ipar));
-    const Int pos = std::stoll(tava[1].str()), blk = std::stoll(tava[2].str());
+    Int pos = 0, blk = 0;
+    ASSERT_T(read_int(tava[1], pos) && read_int(tava[2], blk), ".false.");
     JvSpan<double> v;
     jeveuo(r + std::string(tava[0].view().substr(0, 5)), "L", v);
     return v((rank - 1) * blk + pos) == r8vide();
@@ -246,8 +248,8 @@ void dismdy(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
                 } else if (sel == "DERN") {
                     for (Int i = m; i >= 1 && !found; --i) if (of_kind(i)) found = i;
                 } else {
-                    const Int rank = std::stoll(std::string(sel));
-                    if (rank >= 1 && rank <= m) {
+                    Int rank = 0;
+                    if (read_int(sel, rank) && rank >= 1 && rank <= m) {
                         Int c = 0;
                         for (Int i = 1; i <= m && !found; ++i)
                             if (of_kind(i) && ++c == rank) found = i;
@@ -262,14 +264,15 @@ void dismdy(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
             }
         }
     } else if (head(q, "NUME_CHAM")) {
-        const Int n = std::stoll(std::string(q.substr(10, 8)));
+        Int n = 0;
+        const bool number = read_int(q.substr(10, 8), n);
         const auto v = ints(indi);
         const Int nuti = ilira(indi, "LONUTI");
         Int i = 0;
         for (Int k = 1; k <= nuti && i == 0; ++k)
             if (v[k - 1] >= n) i = k;
         if (i == 0 && v[0] == -1) i = 1;
-        if (i == 0)
+        if (i == 0 || !number)
             ier = 1;
         else
             rep = member(i, 2);

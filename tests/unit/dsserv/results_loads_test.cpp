@@ -105,6 +105,8 @@ TEST_F(Others, DynamicResultAndInterface) {
     EXPECT_EQ(ask("REF_MASS_0003", "DYN", "RESU_DYNA").ier, 1);
     EXPECT_EQ(ask("REF_AMOR_0002", "DYN", "RESU_DYNA").k, "A2");
     EXPECT_EQ(ask("REF_XXXX_PREM", "DYN", "RESU_DYNA").ier, 1);
+    EXPECT_EQ(ask("REF_RIGI_ABCD", "DYN", "RESU_DYNA").ier, 1);
+    EXPECT_EQ(ask("NUME_CHAM_ABCDEFGH", "DYN", "RESU_DYNA").ier, 1);
     EXPECT_EQ(ask("NUME_CHAM_00000007", "DYN", "RESU_DYNA").k, "NU2");
     a = ask("NUME_DDL", "DYN", "RESU_DYNA");
     EXPECT_EQ(a.k, "NU1");
