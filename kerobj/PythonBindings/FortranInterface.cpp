@@ -1,10 +1,7 @@
 // Kernel entry points of the module libvimbo and their registration.
 #include "PythonBindings/FortranInterface.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
+#include "Supervis/ObjectLayerStops.h"
 #include "shared_variables.h"
 #include "supervis/runtime_services.h"
 #include "supervis/supervisor.h"
@@ -13,21 +10,6 @@
 namespace py = pybind11;
 
 namespace {
-
-// The object layer's stop: location, message, location, exit code 17, abort.
-[[noreturn]] void object_layer_abort(const char* file, int line, const char* text) {
-    const char* base = std::strrchr(file, '/');
-    base = base ? base + 1 : file;
-    std::printf("DEBUG: %s #%d: ", base, line);
-    std::fflush(stdout);
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-    std::printf("DEBUG: %s #%d: ", base, line);
-    std::fflush(stdout);
-    std::printf("ABORT - exit code %d\n", 17);
-    std::fflush(stdout);
-    std::abort();
-}
 
 // Pops the step stack on every way out of call_oper.
 struct StepGuard {
@@ -79,7 +61,7 @@ std::string onFatalError(const std::string& value) {
 }
 
 void call_matfpe(int value) {
-    if (value != 1 && value != -1) object_layer_abort(__FILE__, __LINE__, "Invalid value: expecting -1 or 1");
+    if (value != 1 && value != -1) AS_ABORT("Invalid value: expecting -1 or 1");
     matfpe(value);
 }
 

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "PythonBindings/DataStructureInterface.h"
 #include "PythonBindings/DebugInterface.h"
 #include "PythonBindings/FortranInterface.h"
+#include "PythonBindings/ResultNamingInterface.h"
 #include "Supervis/Exceptions.h"
 #include "Supervis/ExceptionsBinding.h"
 
@@ -103,8 +105,10 @@ extern "C" __attribute__((visibility("default"))) PyObject* PyInit_libvimbo() {
         createExceptions(m);
         m.def("raiseVimboError", &raiseVimboError, py::arg("idmess") = std::string("VIDE_1"));
 
+        exportDataStructureToPython(m);
         exportDebugToPython(m);
         exportFortranToPython(m);
+        exportResultNamingToPython(m);
         return m.release().ptr();
     } catch (py::error_already_set& e) {
         py::raise_from(e, PyExc_ImportError, "initialization failed");
