@@ -235,6 +235,7 @@ class JeveuxVectorClass : public JeveuxObjectClass {
     bool operator==(const JeveuxVectorClass& other) const {
         const long n = size();
         if (n != other.size()) return false;
+        if (n == 0) return true;
         jemarq();
         other.updateValuePointer();
         updateValuePointer();

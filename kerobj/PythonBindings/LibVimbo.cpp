@@ -10,10 +10,13 @@
 
 #include "PythonBindings/DataStructureInterface.h"
 #include "PythonBindings/DebugInterface.h"
+#include "Messages/setLoggingLevel.h"
 #include "PythonBindings/FortranInterface.h"
+#include "PythonBindings/ListOfValuesInterface.h"
 #include "PythonBindings/ResultNamingInterface.h"
 #include "Supervis/Exceptions.h"
 #include "Supervis/ExceptionsBinding.h"
+#include "Utilities/SyntaxSaver.h"
 
 namespace py = pybind11;
 
@@ -109,6 +112,10 @@ extern "C" __attribute__((visibility("default"))) PyObject* PyInit_libvimbo() {
         exportDebugToPython(m);
         exportFortranToPython(m);
         exportResultNamingToPython(m);
+        exportListOfFloatsToPython(m);
+        exportListOfIntegersToPython(m);
+        exportSetLoggingLevelToPython(m);
+        exportSyntaxSaverToPython(m);
         return m.release().ptr();
     } catch (py::error_already_set& e) {
         py::raise_from(e, PyExc_ImportError, "initialization failed");

@@ -191,8 +191,16 @@ TEST_F(Views, UnloadedObjectsComeBackWithTheirValues) {
     // Values written through the view after a reload reach the base file:
     // they survive the next unloading.
     objtest::unload_released();
+    // As in a command: what the view loads is released with the caller's mark.
+    jemarq();
     *v *= 2.0;
+    jedema();
+    objtest::unload_released();
+    EXPECT_EQ(objtest::text_attr("VEC.UNLOAD", "USAGE").substr(0, 1), "X");
+    EXPECT_EQ(v->toVector(), (std::vector<double>{2.0, 4.0, 6.0}));
+    jemarq();
     v->push_back(8.0);
+    jedema();
     objtest::unload_released();
     EXPECT_EQ(objtest::text_attr("VEC.UNLOAD", "USAGE").substr(0, 1), "X");
     EXPECT_EQ(v->toVector(), (std::vector<double>{2.0, 4.0, 6.0, 8.0}));
@@ -220,7 +228,9 @@ TEST_F(Views, MissingObjectIsTheStoresFatalMessage) {
     JeveuxVectorReal v("VEC.MISSING");
     EXPECT_MESSAGE_KEY(*v = 1.0, "JEVEUX_26");
     JeveuxVectorReal w("VEC.TWICE", 1);
-    EXPECT_MESSAGE_KEY(w->allocate(2), "JEVEUX1_01");
+    // The store refuses a second creation of the name.
+    EXPECT_MESSAGE_KEY(w->allocate(2), "JEVEUX_10");
+    EXPECT_EQ(attr("VEC.TWICE", "LONMAX"), 1);
 }
 
 TEST_F(Views, Arithmetic) {
