@@ -30,7 +30,9 @@ void ensure_run() {
     jvbase::set_option("repvola", "'" + dir.string() + "'");
     onFatalError("EXCEPTION");
     jeveux_init(0);
-    jeinif(restart != nullptr ? "POURSUITE" : "DEBUT", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
+    const char* phase = std::getenv("VB_OBJCORE_PHASE");
+    const bool reopen = restart != nullptr && phase != nullptr && std::string(phase) == "2";
+    jeinif(reopen ? "POURSUITE" : "DEBUT", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
     PyRun_SimpleString("import libvimbo");
 }
 
@@ -55,6 +57,13 @@ bool exists(const std::string& name) {
 void unload_released() {
     Int freed = 0;
     jv::jjldyn(0, -2, freed);
+}
+
+int run_phase(const std::string& filter, const std::string& dir, const std::string& phase) {
+    ::setenv("VB_OBJCORE_PHASE", phase.c_str(), 1);
+    const int status = jvbase::run_child(filter, "VB_OBJCORE_BASE", dir);
+    ::unsetenv("VB_OBJCORE_PHASE");
+    return status;
 }
 
 }  // namespace objtest

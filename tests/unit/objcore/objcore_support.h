@@ -23,6 +23,10 @@ bool exists(const std::string& name);
 // Unloads every released object of every class from memory (written back to
 // its base when modified).
 void unload_released();
+// Runs this executable again with the test filter, on the base directory
+// (phase "1": a new base, "2": the saved base reopened); its exit status.
+int run_phase(const std::string& filter, const std::string& dir, const std::string& phase);
+
 }  // namespace objtest
 
 // The statement raises the error of the message key (error mode EXCEPTION).
