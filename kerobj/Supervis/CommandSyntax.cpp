@@ -25,6 +25,9 @@ CommandSyntax::CommandSyntax(const std::string& name) : _commandName(name), _pyO
     if (gSyntaxClass != nullptr) cmd = PyObject_CallFunction(gSyntaxClass, "s", _commandName.c_str());
     if (cmd == nullptr) {
         PyErr_Clear();
+        // Without a command object no free() follows: the class is dropped
+        // here, so that the next command asks the options object again.
+        Py_CLEAR(gSyntaxClass);
         throw std::runtime_error("Error during `CommandSyntax.__init__`.");
     }
     _pyObject = cmd;
