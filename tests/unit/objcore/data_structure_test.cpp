@@ -314,7 +314,9 @@ TEST(Continuation, PhaseOneSavesObjects) {
     objtest::ensure_run();
     // Objects still held at the end of the run: kept in the saved base.
     for (int i = 0; i < 5; ++i) new std::shared_ptr<DataStructure>(std::make_shared<DataStructure>(8, "MAILLAGE"));
-    new std::shared_ptr<ListOfFloats>(std::make_shared<ListOfFloats>());
+    auto* list = new std::shared_ptr<ListOfFloats>(std::make_shared<ListOfFloats>());
+    (*list)->setVectorValues({0.5, 1.5});
+    (*list)->setTitle("saved list");
     EXPECT_EQ(ResultNaming::getCurrentName(), "00000006");
     jvbase::close_store();
 }
@@ -332,6 +334,12 @@ TEST(Continuation, PhaseTwoDrawsNewNames) {
         EXPECT_EQ(ds->getType(), "MODELE_SDVIMBO");
         EXPECT_NE(ds->getName(), next);
     }
+    // An object restored by its name (as the driving package restores a
+    // pickled one) finds its values and title.
+    auto restored = std::make_shared<ListOfFloats>("00000006");
+    EXPECT_EQ(restored->getValues(), (std::vector<double>{0.5, 1.5}));
+    EXPECT_EQ(std::string(trim_right(restored->getTitle())), "saved list");
+    EXPECT_EQ(restored->getType(), "LISTR8_SDVIMBO");
     // The saved objects are untouched.
     auto saved = std::make_shared<DataStructure>("00000003", 8, "OTHER");
     EXPECT_EQ(saved->getType(), "MAILLAGE_SDVIMBO");
