@@ -345,3 +345,4 @@ TEST(Continuation, PhaseTwoDrawsNewNames) {
     EXPECT_EQ(saved->getType(), "MAILLAGE_SDVIMBO");
     register_sh_jeveux_status(0);
 }
+
