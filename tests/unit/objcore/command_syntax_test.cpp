@@ -224,6 +224,27 @@ TEST_F(Syntax, OperatorRunsByNumberWithItsKeywords) {
     EXPECT_EQ(gSeen.per_occurrence, (std::vector<Int>{7, 8}));
     EXPECT_EQ(gSeen.result, ResultNaming::getCurrentName() + "/INTERF_DYNA_CLAS/DEFI_TEST");
 
+    // Keywords from converters over the members of an object.
+    {
+        double coef = 3.5;
+        long number = 5;
+        DoluConvertibleContainer simple;
+        simple.add(new DoluConvertibleValue<double, double>(false, "VALE", coef, true));
+        simple.addParameter(std::make_shared<Parameter>("NOM", SyntaxValue(std::string("CONVERTED")), true));
+        DoluConvertibleSyntax syntax;
+        syntax.setSimpleKeywordValues(simple);
+        DoluConvertibleContainer occ("ZONE", true);
+        occ.addParameter(std::make_shared<Parameter>("NUME", SyntaxValue(number), false));
+        syntax.addDoluConvertibleContainer(occ);
+        CommandSyntax cmd("DEFI_TEST");
+        cmd.define(syntax);
+        coef = 0.0;  // converted at define: the command holds 3.5
+        execop(98);
+        EXPECT_EQ(gSeen.name, "CONVERTED");
+        EXPECT_EQ(gSeen.reals, (std::vector<double>{3.5}));
+        EXPECT_EQ(gSeen.per_occurrence, (std::vector<Int>{5}));
+    }
+
     // A Python dictionary given directly; a failing define leaves the Python error.
     CommandSyntax cmd("DEFI_TEST");
     py::dict kw;
