@@ -17,7 +17,7 @@ class JeveuxCollectionObjectClass {
     // The owning collection view (not owned; it outlives its members).
     const JeveuxObjectClass& _collection;
     long _number;
-    T* _valuePtr = nullptr;
+    mutable T* _valuePtr = nullptr;
     long _length = 0;
     long _lastAddress = 0;
 
@@ -74,11 +74,11 @@ class JeveuxCollectionObjectClass {
         char usage[32];
         jelira(accessName().view(), "USAGE   ", TextOut(usage, 32));
         if (usage[0] == 'X') {
-            const_cast<JeveuxCollectionObjectClass*>(this)->_valuePtr = nullptr;
+            _valuePtr = nullptr;
             return true;
         }
         if (attribute("IADM    ") != _lastAddress) {
-            const_cast<JeveuxCollectionObjectClass*>(this)->_valuePtr = nullptr;
+            _valuePtr = nullptr;
             return true;
         }
         return false;

@@ -27,7 +27,9 @@ void ResultNaming::initCounter(unsigned long initValue) {
 }
 
 void ResultNaming::syncCounter() {
+    vimbo_comm_t* comm = vimbo_get_current_comm();
+    if (comm == nullptr) return;  // MPI not started: one process
     unsigned long mine = gGlobalCounter, all = 0;
-    vimbo_mpi_allreduce(&mine, &all, 1, MPI_UNSIGNED_LONG, MPI_MAX, vimbo_get_current_comm());
+    vimbo_mpi_allreduce(&mine, &all, 1, MPI_UNSIGNED_LONG, MPI_MAX, comm);
     gGlobalCounter = all;
 }

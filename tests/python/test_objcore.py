@@ -64,3 +64,41 @@ def test_saved_keywords():
         libvimbo.SyntaxSaver("CMD", 7, {"F": {"D": {"x": 1}}})
     with pytest.raises(RuntimeError):
         libvimbo.SyntaxSaver("CMD", 7, {"N": None})
+
+
+def test_counter_synchronised_across_processes(tmp_path):
+    """Processes whose counters are 3, 7 and 5 all hold 7 afterwards."""
+    import os
+    import shutil
+    import subprocess
+    import sys
+
+    mpirun = shutil.which("mpirun")
+    if mpirun is None:
+        pytest.skip("no mpirun")
+    script = tmp_path / "sync.py"
+    script.write_text(
+        "import os\n"
+        "import libvimbo\n"
+        "from code_vimbo.testing import register_for_tests\n"
+        "register_for_tests()\n"
+        "libvimbo.jeveux_init(0)\n"
+        "rank = int(os.environ['OMPI_COMM_WORLD_RANK'])\n"
+        "libvimbo.ResultNaming.initCounter((3, 7, 5)[rank])\n"
+        "libvimbo.ResultNaming.syncCounter()\n"
+        "print('rank', rank, 'name', libvimbo.ResultNaming.getCurrentName(), flush=True)\n"
+    )
+    env = dict(
+        os.environ,
+        OMPI_ALLOW_RUN_AS_ROOT="1",
+        OMPI_ALLOW_RUN_AS_ROOT_CONFIRM="1",
+        OMPI_MCA_rmaps_base_oversubscribe="1",
+    )
+    proc = subprocess.run(
+        [mpirun, "-n", "3", "--oversubscribe", sys.executable, str(script)],
+        env=env, capture_output=True, text=True, timeout=120, cwd=tmp_path,
+    )
+    out = proc.stdout + proc.stderr
+    assert proc.returncode == 0, out
+    for rank in range(3):
+        assert f"rank {rank} name 00000007" in out, out
