@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "MemoryManager/JeveuxCollection.h"
+#include "MemoryManager/JeveuxVector.h"
 #include "jeveux/jeveux.h"
 #include "objcore_support.h"
 #include "shared_variables.h"
@@ -196,4 +197,56 @@ TEST_F(CollectionsDeathTest, StopsOfTheViews) {
         c->allocate(2);
         JeveuxCollectionObjectClass<long> m(*c, 2);
     });
+}
+
+// The other value types the object layer reads: collections made by the
+// kernel, read through views.
+TEST_F(Collections, KernelCollectionsOfOtherTypes) {
+    jemarq();
+    jecrec("COL.KC", "G V C", "NU", "DISPERSE", "VARIABLE", 2);
+    jecroc(jexnum("COL.KC", 2).view());
+    jeecra(jexnum("COL.KC", 2).view(), "LONMAX", 2);
+    Int a = 0;
+    jeveuo(jexnum("COL.KC", 2).view(), "E", a);
+    zc(a + 1) = Complex(1, -1);
+    jecrec("COL.K8", "G V K8", "NU", "DISPERSE", "VARIABLE", 1);
+    jecroc(jexnum("COL.K8", 1).view());
+    jeecra(jexnum("COL.K8", 1).view(), "LONMAX", 3);
+    jeveuo(jexnum("COL.K8", 1).view(), "E", a);
+    zk8(a + 2) = K8("DX");
+    jedema();
+
+    JeveuxCollectionComplex c("COL.KC");
+    ASSERT_TRUE(c->build());
+    EXPECT_EQ(c->size(), 1);
+    EXPECT_EQ(c->capacity(), 2);
+    EXPECT_EQ((*c)[1]->getNumber(), 2);
+    EXPECT_EQ((*c)[1]->toVector(), (std::vector<std::complex<double>>{{0, 0}, {1, -1}}));
+    JeveuxCollectionChar8 k("COL.K8");
+    ASSERT_TRUE(k->build());
+    EXPECT_EQ(k->getObjectSize(1), 3);
+    (*k)[1]->updateValuePointer();
+    EXPECT_TRUE((*(*k)[1])[2] == "DX");
+
+    // Vectors of 32-character texts are searched by iteration.
+    JeveuxVectorChar32 names("VEC.K32");
+    for (const char* n : {"FIRST", "SECOND", "THIRD"}) names->push_back(JeveuxChar32(n));
+    names->updateValuePointer();
+    long found = -1, i = 0;
+    for (const auto& n : *names) {
+        if (n == "SECOND") found = i;
+        ++i;
+    }
+    EXPECT_EQ(found, 1);
+    // Logical vectors written by the kernel; 4-byte integers written by a view.
+    wkvect("VEC.L", "G V L", 3, a);
+    zl(a + 1) = true;
+    JeveuxVectorLogical flags("VEC.L");
+    EXPECT_EQ(flags->toVector(), (std::vector<bool>{false, true, false}));
+    JeveuxVectorShort shorts("VEC.S", std::vector<int>{7, -7});
+    jemarq();
+    JvSpan<Int4> s;
+    jeveuo("VEC.S", "L", s);
+    EXPECT_EQ(s(2), -7);
+    jedema();
 }
