@@ -1,0 +1,21 @@
+// Coded components: a set of components of a physical quantity held as nec
+// integers, 30 components per integer, component i at bit (i-1) mod 30 + 1 of
+// integer (i-1)/30 + 1; bit 0 and bits 31 to 63 are never set.
+#pragma once
+#include "vb/types.h"
+
+// Number of components one coded integer holds.
+inline constexpr Int kCmpPerCodedInt = 30;
+
+// True when the bit of component icmp (1-based) is set in the coded set dg.
+bool exisdg(const Int* dg, Int icmp);
+// Number of set bits among components 1 to icmp of one coded integer.
+Int rgcmpg(Int icode, Int icmp);
+// Coded integers needed for ncmp components.
+constexpr Int nec_for(Int ncmp) { return ncmp <= 0 ? 0 : (ncmp - 1) / kCmpPerCodedInt + 1; }
+// Sets the bit of component icmp in the coded set dg.
+void setdg(Int* dg, Int icmp);
+
+// Coded integer l of point k of local mode `mode`; modeloc is the first value
+// of the contiguous collection of local modes and loncum its LONCUM vector.
+Int entcod(const Int* modeloc, const Int* loncum, Int nec, Int mode, Int k, Int l);
