@@ -23,3 +23,8 @@ def element(name, cell, refelts=(), families=None, lists=None, attrs=(), modes=N
     return {"name": name, "cell": cell, "refelts": list(refelts),
             "families": dict(families or {}), "lists": dict(lists or {}),
             "attrs": list(attrs), "modes": dict(modes or {}), "options": dict(options or {})}
+
+
+# Component lists shared by the mechanical families.
+XYZ = ["X", "Y", "Z"]
+DXYZ = ["DX", "DY", "DZ"]

@@ -1,9 +1,6 @@
 """3D continuum solids: linear elastic stiffness (routine 11) on every
 volume cell of the modelisation "3D"."""
-from ._description import element
-
-XYZ = ["X", "Y", "Z"]
-DXYZ = ["DX", "DY", "DZ"]
+from ._description import DXYZ, XYZ, element
 
 # (element type, cell, reference element, family of "RIGI")
 _SOLIDS = [

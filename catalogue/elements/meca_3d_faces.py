@@ -1,9 +1,6 @@
 """Boundary faces of 3D solids: pressure load (routine 18) on the surface
 cells of the modelisation "3D"."""
-from ._description import element
-
-XYZ = ["X", "Y", "Z"]
-DXYZ = ["DX", "DY", "DZ"]
+from ._description import DXYZ, XYZ, element
 
 _FACES = [
     ("MECA_FACE3", "TRIA3", "TR3", "FPG3"),
