@@ -62,7 +62,7 @@ list(FILTER KERSYS_SOURCES EXCLUDE REGEX "/kersys/(main|launcher)/")
 add_library(kersys SHARED ${KERSYS_SOURCES})
 vb_deliverable(kersys)
 target_link_libraries(kersys PRIVATE vimbo_python_headers superlu::superlu scotch::scotch
-  PkgConfig::HDF5 PkgConfig::PETSC ${CMAKE_DL_LIBS})
+  PkgConfig::HDF5 med::medC PkgConfig::PETSC ${CMAKE_DL_LIBS})
 
 # libkerobj: the object layer and the init of module libvimbo.
 vb_collect(KEROBJ_SOURCES kerobj)

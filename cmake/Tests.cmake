@@ -10,6 +10,9 @@ file(GLOB VB_TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 foreach(dir ${VB_TEST_DIRS})
   if(IS_DIRECTORY ${dir})
     get_filename_component(tname ${dir} NAME)
+    if(tname STREQUAL "mpi")
+      continue()  # built by MpiTests.cmake
+    endif()
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(srcs)
       add_executable(test_${tname} ${srcs})
@@ -23,3 +26,5 @@ foreach(dir ${VB_TEST_DIRS})
     endif()
   endif()
 endforeach()
+
+include(cmake/MpiTests.cmake)

@@ -5,7 +5,10 @@
 #define PY_ARRAY_UNIQUE_SYMBOL CODEVIMBO_ARRAY_API
 #include <numpy/arrayobject.h>
 
+#include <exception>
+
 #include "builtin_modules.h"
+#include "kernel_routines.h"
 #include "shared_variables.h"
 #include "system_abort.h"
 
@@ -28,11 +31,55 @@ PyObject* register_jdc(PyObject*, PyObject* args) {
     Py_RETURN_NONE;
 }
 
+// Runs a kernel call inside a protected section; what the kernel throws
+// becomes a Python error. Returns false when it failed.
+template <typename F>
+bool protected_call(F&& call) {
+    _new_try();
+    try {
+        call();
+    } catch (const std::exception& exc) {
+        _end_try();
+        PyErr_SetString(PyExc_RuntimeError, exc.what());
+        return false;
+    } catch (...) {
+        _end_try();
+        PyErr_SetString(PyExc_RuntimeError, "unknown error in the kernel");
+        return false;
+    }
+    _end_try();
+    return true;
+}
+
+// A new unique concept name, from the first character of kind; the empty
+// text while the store is not running.
+PyObject* get_nom_concept_unique(PyObject*, PyObject* args) {
+    const char* kind = nullptr;
+    if (!PyArg_ParseTuple(args, "s", &kind)) return nullptr;
+    K8 name;
+    if (get_sh_jeveux_status() == 1) {
+        const char first[1] = {kind[0] == '\0' ? ' ' : kind[0]};
+        if (!protected_call([&] { gcncon(std::string_view(first, 1), name); })) return nullptr;
+    }
+    const std::string_view trimmed = name.trimmed();
+    return PyUnicode_FromStringAndSize(trimmed.data(), static_cast<Py_ssize_t>(trimmed.size()));
+}
+
+// Further methods of vimbo_core, added with the kernel routines they call:
+// "get_mem_stat" (memory figures) and "MPI_Warn" (error coordination between
+// processes).
 PyMethodDef core_methods[] = {
     {"register", register_jdc, METH_VARARGS, "Enregistre des objets globaux."},
     {nullptr, nullptr, 0, nullptr}};
 
-PyMethodDef vimbo_methods[] = {{nullptr, nullptr, 0, nullptr}};
+// Further methods of vimbo, added with the services they run: "fclose",
+// "ulopen", "affiche", "impers", "mdnoma", "mdnoch", "rcvale", "gmardm",
+// "postkutil", "argv" (service functions) and "getvectjev", "getcolljev",
+// "GetResu", "jeveux_getobjects", "jeveux_getattr", "jeveux_exists" (store
+// objects seen from Python), in that order before get_nom_concept_unique.
+PyMethodDef vimbo_methods[] = {
+    {"get_nom_concept_unique", get_nom_concept_unique, METH_VARARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr}};
 
 PyMethodDef fonctions_methods[] = {{nullptr, nullptr, 0, nullptr}};
 

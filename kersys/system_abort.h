@@ -6,6 +6,8 @@
 extern "C" {
 [[noreturn]] void PRE_myabort(const char* file, unsigned line, const char* text);
 [[noreturn]] void vbabrt(Int code);
+// 1 once the run was aborted (read by the exit handler).
+int get_sh_error_flag();
 }
 
 #define MYABORT(text) PRE_myabort(__FILE__, __LINE__, text)

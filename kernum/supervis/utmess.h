@@ -7,11 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "vb/text.h"
 #include "vb/types.h"
+
+// Texts of message arguments: 256 characters, blank-padded or cut.
+using K256 = FixedText<256>;
 
 // Optional arguments of utmess, given with designated initializers:
 //   utmess("F", "JEVEUX_45", {.valk = {name}, .si = n});
 // Arrays and scalars of one kind exclude each other (valk/sk, vali/si, valr/sr).
+// An empty array counts as absent.
 struct MessArgs {
     std::vector<std::string_view> valk;
     std::optional<std::string_view> sk;
@@ -23,10 +28,25 @@ struct MessArgs {
     std::optional<std::string_view> fname;
 };
 
+// Severity letters: "E" error that does not stop, "F" fatal, "I" information,
+// "M" fatal inside error processing, "A" alarm, "S" exception keeping the
+// command's result, "Z" exception with a number, "D" printed with a traceback.
+// A second character "+" continues the message in the next call.
 void utmess(std::string_view typ, std::string_view key, const MessArgs& args = {});
+
+// The engine behind utmess: all arguments given, texts of 256 characters.
+void utmess_core(std::string_view typ, std::string_view key, std::span<const K256> valk,
+                 std::span<const Int> vali, std::span<const double> valr, Int num_except,
+                 std::string_view fname);
 
 // utmess with no arguments, for callers outside the kernel.
 extern "C" void utmess_cwrap(const char* typ, const char* key);
+
+// Error mode of the run: set is "ABORT", "EXCEPTION", "EXCEPTION+VALID", "INIT"
+// or blank to ask; get receives the mode (16 characters), lget its length
+// without trailing blanks. The first mode ever set is the initial mode; once
+// it is "ABORT" the mode can no longer change.
+void onerrf(std::string_view set, TextOut get, Int& lget);
 
 // Kernel assertion: a failed condition is the fatal message DVP_1 with the
 // condition text, the source file and the line.
@@ -37,3 +57,33 @@ void vb_assert_fail(std::string_view text, std::string_view fname, Int line);
 // Same, with the condition text given explicitly (the text that is reported).
 #define ASSERT_T(cond, text) \
     do { if (!(cond)) vb_assert_fail(text, __FILE__, __LINE__); } while (0)
+
+// Targets of the signal handlers: CPU-time limit, floating-point exception,
+// user signal (clears the flag, then raises SUPERVIS_39 keeping the result).
+void sigcpu();
+void utmfpe();
+void sigusr();
+
+// Prints the call stack of the process (both arguments are ignored).
+void trabck(std::string_view text = " ", Int level = 0);
+
+// Ends the process at once, without a message.
+[[noreturn]] void abortf();
+
+// A message as the service records it: the first part of a sequence.
+struct Message {
+    FixedText<2> typ = "? ";
+    K24 key;
+    Int num_except = 0;
+    Int nk = 0;
+    std::vector<K256> valk;
+    Int ni = 0;
+    std::vector<Int> vali;
+    Int nr = 0;
+    std::vector<double> valr;
+};
+
+// Resets msg and fills it from the arguments (same rules as utmess).
+void init_message(Message& msg, std::string_view typ, std::string_view key, const MessArgs& args = {});
+// Frees the arrays and resets msg to its defaults.
+void free_message(Message& msg);

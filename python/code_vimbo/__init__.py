@@ -1,5 +1,8 @@
 """Stand-in for the driving Python package of the system.
 
 Holds what the compiled core expects of its driving package: the run-options
-object, the message log, the command objects and the user-facing commands.
+object (options.Options), the message log (messages.MessageLog), the command
+objects and their catalogue (syntax, catalogue) and the user commands
+(commands.DEBUT, commands.FIN). Registration with the compiled core:
+registration.register(options, log).
 """

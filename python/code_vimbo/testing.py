@@ -1,7 +1,10 @@
-"""Registration used by the compiled unit tests and by pytest fixtures."""
+"""Registration used by the compiled unit tests and by pytest fixtures, and
+small helpers to build command objects in tests."""
 
-from .options import Options
+from .catalogue import CATALOGUE
 from .messages import MessageLog
+from .options import Options
+from .syntax import Command, CommandDef
 
 OPTIONS = None
 LOG = None
@@ -10,9 +13,21 @@ LOG = None
 def register_for_tests():
     """Registers a fresh options object and message log with vimbo_core."""
     global OPTIONS, LOG
-    import vimbo_core
+    from . import registration
 
-    OPTIONS = Options()
-    LOG = MessageLog()
-    vimbo_core.register(OPTIONS, LOG)
+    OPTIONS, LOG = registration.register(Options(), MessageLog())
     return OPTIONS, LOG
+
+
+def make_command(name, keywords, oper=None, declared=None, result=("", "")):
+    """A command object holding the given keywords (not checked). With
+    declared (a dict of keyword declarations) the command checks its
+    keywords and reads them back by their declared types."""
+    if declared is not None:
+        cmd = Command(name, CommandDef(name, oper, declared))
+    else:
+        cmd = Command(name, CATALOGUE.get(name), oper=oper)
+    cmd.define(keywords, check_syntax=declared is not None)
+    if result[0]:
+        cmd.setResult(*result)
+    return cmd

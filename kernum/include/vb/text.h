@@ -67,6 +67,7 @@ struct FixedText : std::array<char, N> {
 
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.view() == b.view(); }
     friend bool operator==(const FixedText& a, std::string_view b) { return feq(a.view(), b); }
+    friend bool operator==(const FixedText& a, const char* b) { return feq(a.view(), b); }
 };
 static_assert(sizeof(FixedText<8>) == 8 && alignof(FixedText<8>) == 1);
 

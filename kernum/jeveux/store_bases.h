@@ -1,0 +1,61 @@
+// Bases of the store: start-up and end of the store, opening and closing of
+// classes on their direct-access files, record I/O, memory limit and dynamic
+// unloading.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "vb/text.h"
+#include "vb/types.h"
+
+// ------------------------------------------------------------ start and end
+// Starts the store: nbfi class slots (1..5), memory limit in 8-byte words
+// (0 means 1024), debug switch (1: every release writes back and frees).
+void jedebu(Int nbfi, Int memwords, Int dbgflag);
+// Opens class kclas named knomf. kstin "DEBUT" (new base) or "POURSUITE"
+// (existing base); kstou end mode "SAUVE", "DETRUIT" or "LIBERE"; nrep
+// capacity in objects; maxrec record limit (0: as the largest base allows);
+// lbloc record length in units of 1024 words.
+void jeinif(std::string_view kstin, std::string_view kstou, std::string_view knomf, std::string_view kclas,
+            Int nrep, Int maxrec, Int lbloc);
+// Closes class letter: mode blank (the class's end mode), "SAUVE", "ERREUR"
+// (as "SAUVE"), "DETRUIT" or "LIBERE"; verbose > 0 reports the statistics.
+void jelibf(std::string_view mode, std::string_view letter, Int verbose = 0);
+// Recreates class klas empty when it uses more than fraction of its records.
+void jereou(std::string_view klas, double fraction);
+// Ends the store: kcond "NORMAL", "ERREUR" (aborts the run) or "TEST";
+// closeall: close every class first.
+void jefini(std::string_view kcond);
+void jefini(std::string_view kcond, bool closeall);
+// Name of file numext of the class files of stem (4 characters): directory,
+// "/", stem in lower case, ".", number (-1: "?", -2: "*", 0: nothing).
+void get_jvbasename(std::string_view stem, Int numext, TextOut path);
+// Date code of the local clock: day * 10^8 + month * 10^6 + (year - 1900) *
+// 10^4 + hour * 100 + minute.
+void jxdate(Int& date);
+// TAILLE_BLOC or TAILLE_GROUP_ELEM.
+double jevtbl(std::string_view name);
+void jevtbl_set(std::string_view name, double value);
+
+// Takes an object, a collection or one member out of memory; freed: bytes.
+void jelibd(std::string_view objname, Int& freed);
+
+// ------------------------------------------------------------ memory limit
+// Sets the store's limit to bytes; iret 0 when set.
+void jermxd(double bytes, Int& iret);
+
+namespace jv {
+// Record transfers between the zone (1-based byte position) and the class's
+// files, from record firstrec on.
+void jxecrb(Int ic, Int firstrec, Int bytepos, Int nbytes, Int colnum, Int objnum);
+void jxlirb(Int ic, Int firstrec, Int bytepos, Int nbytes);
+// The 13 words of $$CARA of an existing base.
+void jxlir1(Int ic, Int* cara13);
+// Opens file n of class ic (mode 0 read-only, 1 read-write, 2 new; default
+// from the class's start and end modes); closes files 1..nfiles.
+void jxouvr(Int ic, Int n, std::optional<Int> mode = std::nullopt);
+void jxferm(Int ic);
+// Byte position in the zone of the first value of the segment at zone
+// position segpos (its shift included).
+Int seg_bytepos(Int segpos);
+}  // namespace jv

@@ -1,0 +1,33 @@
+"""The catalogue of commands: operator number and keywords of each command
+run through the kernel's operators."""
+
+from .syntax import CommandDef, FactorKeyword as F, SimpleKeyword as S
+
+_FIRST_COMMAND_KEYWORDS = {
+    "DEBUG": F({"JXVERI": S("TX"), "SDVERI": S("TX"), "JEVEUX": S("TX"), "ENVIMA": S("TX")}),
+    "MESURE_TEMPS": F({"NIVE_DETAIL": S("IS", 1), "MOYENNE": S("TX", "NON")}, always=True),
+    "MEMOIRE": F({"TAILLE_BLOC": S("R8", 800.0), "TAILLE_GROUP_ELEM": S("IS", 1000)}, always=True),
+    "RESERVE_CPU": F({"VALE": S("IS"), "POURCENTAGE": S("R8")}),
+    "BASE": F(
+        {
+            "FICHIER": S("TX"),
+            "CAS": S("TX"),
+            "NMAX_ENRE": S("IS"),
+            "LONG_ENRE": S("IS"),
+            "LONG_REPE": S("IS"),
+            "TAILLE": S("IS"),
+        },
+        max=2,
+    ),
+    "CATALOGUE": F({"FICHIER": S("TX"), "UNITE": S("IS")}, max=None),
+}
+
+CATALOGUE = {
+    "DEBUT": CommandDef("DEBUT", 0, _FIRST_COMMAND_KEYWORDS),
+    "FIN": CommandDef("FIN", 9999, {"RETASSAGE": S("TX", "NON")}),
+}
+
+
+def declare(definition):
+    """Adds a command to the catalogue (or replaces it)."""
+    CATALOGUE[definition.name] = definition

@@ -1,0 +1,265 @@
+// A global base saved by one process is reopened by a new process (the
+// restart of a run): every object comes back identical; small objects share
+// records, large ones span records of their own; the volatile base is gone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bases_support.h"
+#include "jeveux/jeveux.h"
+#include "jeveux/jeveux_private.h"
+#include "jeveux/store_bases.h"
+
+namespace {
+
+constexpr Int kRecBytes = 8192;  // records of one kilo-word
+
+double rval(Int i, Int k) { return double(i) * 1000.0 + double(k) + 0.25; }
+Int ival(Int i, Int k) { return i * 1000003 - k * 7; }
+
+// Objects written by the first process: name, key, length.
+struct Spec {
+    const char* name;
+    const char* key;
+    Int n;
+};
+constexpr Spec kObjects[] = {
+    {"RESTART.HUGE.I", "G V I", 140 * 1024},  // 140 records: the tables grow
+    {"RESTART.SMALL.I", "G V I", 10},       {"RESTART.SMALL.R", "G V R", 7},
+    {"RESTART.SMALL.C", "G V C", 3},        {"RESTART.SMALL.S", "G V S", 9},
+    {"RESTART.SMALL.L", "G V L", 4},        {"RESTART.SMALL.K8", "G V K8", 6},
+    {"RESTART.SMALL.K24", "G V K24", 5},    {"RESTART.SMALL.K80", "G V K80", 3},
+    {"RESTART.EDGE.SMALL", "G V R", 1017},  // 8136 bytes: still small
+    {"RESTART.EDGE.LARGE", "G V K8", 1018},  // 8144 bytes: large
+    {"RESTART.LARGE.R", "G V R", 2560},      // 2.5 records
+};
+
+void fill(Int i, const Spec& s) {
+    const std::string_view type = std::string_view(s.key).substr(4);
+    Int a = 0;
+    wkvect(s.name, s.key, s.n, a);
+    for (Int k = 1; k <= s.n; ++k) {
+        if (type == "I") zi(a + k - 1) = ival(i, k);
+        else if (type == "R") zr(a + k - 1) = rval(i, k);
+        else if (type == "C") zc(a + k - 1) = Complex(rval(i, k), -rval(i, k));
+        else if (type == "S") zi4(a + k - 1) = static_cast<Int4>(ival(i, k));
+        else if (type == "L") zl(a + k - 1) = (k % 3) == 0;
+        else if (type == "K8") zk8(a + k - 1) = K8("K" + std::to_string(i * 100 + k));
+        else if (type == "K24") zk24(a + k - 1) = K24("TEXT " + std::to_string(ival(i, k)));
+        else if (type == "K80") zk80(a + k - 1) = K80(std::string(70, char('A' + k)) + std::to_string(k));
+    }
+}
+
+// Number of values that differ from what fill wrote.
+Int mismatches(Int i, const Spec& s) {
+    const std::string_view type = std::string_view(s.key).substr(4);
+    Int a = 0, n = 0, bad = 0;
+    jeveuo(s.name, "L", a);
+    jelira(s.name, "LONMAX", n);
+    if (n != s.n) return -1;
+    for (Int k = 1; k <= s.n; ++k) {
+        bool ok = true;
+        if (type == "I") ok = zi(a + k - 1) == ival(i, k);
+        else if (type == "R") ok = zr(a + k - 1) == rval(i, k);
+        else if (type == "C") ok = zc(a + k - 1) == Complex(rval(i, k), -rval(i, k));
+        else if (type == "S") ok = zi4(a + k - 1) == static_cast<Int4>(ival(i, k));
+        else if (type == "L") ok = zl(a + k - 1) == ((k % 3) == 0);
+        else if (type == "K8") ok = zk8(a + k - 1) == K8("K" + std::to_string(i * 100 + k));
+        else if (type == "K24") ok = zk24(a + k - 1) == K24("TEXT " + std::to_string(ival(i, k)));
+        else if (type == "K80") ok = zk80(a + k - 1) == K80(std::string(70, char('A' + k)) + std::to_string(k));
+        if (!ok) ++bad;
+    }
+    return bad;
+}
+
+// A dispersed collection of variable length: member k holds lengths[k - 1] integers.
+constexpr Int kMemberLengths[] = {100, 3000, 7};
+const char* const kColl = "RESTART.COLL";
+
+void fill_collection() {
+    jecrec(kColl, "G V I", "NU", "DISPERSE", "VARIABLE", 3);
+    for (Int k = 1; k <= 3; ++k) {
+        jecroc(jexnum(kColl, k).view());
+        jeecra(jexnum(kColl, k).view(), "LONMAX", kMemberLengths[k - 1]);
+        Int a = 0;
+        jeveuo(jexnum(kColl, k).view(), "E", a);
+        for (Int j = 1; j <= kMemberLengths[k - 1]; ++j) zi(a + j - 1) = ival(50 + k, j);
+    }
+}
+
+Int collection_mismatches() {
+    Int bad = 0;
+    for (Int k = 1; k <= 3; ++k) {
+        Int a = 0, n = 0;
+        jeveuo(jexnum(kColl, k).view(), "L", a);
+        jelira(jexnum(kColl, k).view(), "LONMAX", n);
+        if (n != kMemberLengths[k - 1]) return -1;
+        for (Int j = 1; j <= n; ++j)
+            if (zi(a + j - 1) != ival(50 + k, j)) ++bad;
+    }
+    return bad;
+}
+
+// Disk address (record, offset) of an object of the global class.
+std::pair<Int, Int> disk_address(std::string_view name) {
+    Int kind = 0;
+    jv::jjvern(FixedText<32>(name).view(), 0, kind);
+    const Int id = jv::jvs().reg.osid;
+    jv::JvClass& c = jv::cl(jv::jvs().reg.osclass);
+    return {c.IADD1(id), c.IADD2(id)};
+}
+
+Int read_int(const std::string& bytes, std::size_t off) {
+    Int v = 0;
+    std::memcpy(&v, bytes.data() + off, 8);
+    return v;
+}
+
+}  // namespace
+
+TEST(BaseRestart, SavedBaseComesBackInANewProcess) {
+    const std::string dir = jvbase::fresh_dir("restart");
+    jvbase::start_store(dir);
+    jemarq();
+    Int i = 0;
+    for (const Spec& s : kObjects) fill(++i, s);
+    fill_collection();
+    // A volatile object large enough to need the volatile file.
+    Int a = 0;
+    wkvect("&&RESTART.WORK", "V V R", 3000, a);
+    // Released in debug mode: each object is written at once, in order.
+    Int dbg = 0;
+    jedbg2(dbg, 1);
+    jedema();
+    jedbg2(dbg, dbg);
+    const Int nblmax_g = jv::cl(jv::class_slot('G')).nblmax;
+    EXPECT_GT(nblmax_g, 200);  // more than half used: the record tables doubled
+    jvbase::close_store();
+
+    EXPECT_FALSE(jvbase::file_exists(dir + "/vola.1"));
+    const std::string glob = jvbase::file_bytes(dir + "/glob.1");
+    ASSERT_GT(glob.size(), 8u + kRecBytes);
+    EXPECT_EQ(read_int(glob, 0), kRecBytes);            // record length
+    EXPECT_EQ((glob.size() - 8) % kRecBytes, 0u);      // whole records
+    EXPECT_EQ(read_int(glob, 8), 0);                   // $$CARA first: (0, 1, 13)
+    EXPECT_EQ(read_int(glob, 16), 1);
+    EXPECT_EQ(read_int(glob, 24), 13);
+    EXPECT_EQ(read_int(glob, 32), 1000);               // nobjmax
+    EXPECT_EQ(read_int(glob, 32 + 5 * 8), 1);          // reclen
+
+    // The new process reopens with a larger record limit: the base grows.
+    EXPECT_EQ(jvbase::run_child("BaseRestart.ReadBackInNewProcess", "VB_RESTART_DIR", dir), 0);
+    // ... and, reopened again, is still whole.
+    EXPECT_EQ(jvbase::run_child("BaseRestart.ReadBackInNewProcess", "VB_RESTART_DIR", dir), 0);
+}
+
+TEST(BaseRestart, ReadBackInNewProcess) {
+    const char* dir = std::getenv("VB_RESTART_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "second phase of SavedBaseComesBackInANewProcess";
+    jvbase::set_option("repglob", std::string("'") + dir + "'");
+    jvbase::set_option("repvola", std::string("'") + dir + "'");
+    jedebu(4, 64 * 1024 * 1024, 0);
+    jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 5000, 1);
+    jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 1000, 200, 1);
+    const Int ic = jv::class_slot('G');
+    EXPECT_EQ(jv::cl(ic).nblmax, 5000);
+    jemarq();
+    Int i = 0;
+    for (const Spec& s : kObjects) EXPECT_EQ(mismatches(++i, s), 0) << s.name;
+    EXPECT_EQ(collection_mismatches(), 0);
+    // Small objects share the records they were packed in; large ones start
+    // a record of their own.
+    const auto si = disk_address("RESTART.SMALL.I");
+    const auto sr = disk_address("RESTART.SMALL.R");
+    EXPECT_EQ(si.first, sr.first);
+    EXPECT_NE(si.second, sr.second);
+    EXPECT_GT(si.second, 0);
+    EXPECT_GT(disk_address("RESTART.EDGE.SMALL").second, 0);
+    EXPECT_EQ(disk_address("RESTART.EDGE.LARGE").second, 0);
+    const auto lr = disk_address("RESTART.LARGE.R");
+    EXPECT_EQ(lr.second, 0);
+    for (Int r = lr.first; r < lr.first + 3; ++r) EXPECT_GT(jv::cl(ic).USADI(3 * r - 1), 20) << r;
+    // Its third record holds the last 8192 bytes of its values: 1537 .. 2560.
+    const std::string glob = jvbase::file_bytes(std::string(dir) + "/glob.1");
+    const std::size_t third = 8 + static_cast<std::size_t>(lr.first + 1) * kRecBytes;
+    ASSERT_GE(glob.size(), third + kRecBytes);
+    double first = 0, last = 0;
+    std::memcpy(&first, glob.data() + third, 8);
+    std::memcpy(&last, glob.data() + third + kRecBytes - 8, 8);
+    const Int index = [] { Int k = 0; for (const Spec& s : kObjects) { ++k; if (std::string_view(s.name) == "RESTART.LARGE.R") return k; } return Int(0); }();
+    EXPECT_EQ(first, rval(index, 1537));
+    EXPECT_EQ(last, rval(index, 2560));
+    jedema();
+    Int iret = 0;
+    jeexin("&&RESTART.WORK", iret);
+    EXPECT_EQ(iret, 0);
+    jvbase::close_store();
+}
+
+TEST(BaseRestart, VolatileBaseDisappearsAtTheEnd) {
+    const std::string dir = jvbase::fresh_dir("volatile");
+    jvbase::start_store(dir);
+    jemarq();
+    Int a = 0;
+    wkvect("&&VOLATILE.BIG", "V V R", 4 * 1024, a);
+    jedema();
+    Int freed = 0;
+    jv::jjldyn(0, -2, freed);  // unloads it into the volatile base
+    EXPECT_GT(freed, 4 * 1024);
+    EXPECT_TRUE(jvbase::file_exists(dir + "/vola.1"));
+    jelibf("", "V", 0);
+    EXPECT_FALSE(jvbase::file_exists(dir + "/vola.1"));
+    EXPECT_TRUE(jvbase::file_exists(dir + "/glob.1"));
+    jelibf("", "G", 0);
+    EXPECT_TRUE(jvbase::file_exists(dir + "/glob.1"));
+}
+
+TEST(BaseFiles, MissingBaseIsFatal) {
+    const std::string dir = jvbase::fresh_dir("missing");
+    EXPECT_FATAL(
+        {
+            jvbase::set_option("repglob", "'" + dir + "'");
+            jedebu(4, 0, 0);
+            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 0, 1);
+        },
+        "JEVEUX_12.*GLOBALE");
+}
+
+TEST(BaseFiles, DamagedBaseIsFatal) {
+    // A file that is not a base.
+    const std::string dir = jvbase::fresh_dir("garbage");
+    {
+        std::FILE* f = std::fopen((dir + "/glob.1").c_str(), "wb");
+        const std::string junk(100, 'x');
+        std::fwrite(junk.data(), 1, junk.size(), f);
+        std::fclose(f);
+    }
+    EXPECT_FATAL(
+        {
+            jvbase::set_option("repglob", "'" + dir + "'");
+            jedebu(4, 0, 0);
+            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 0, 1);
+        },
+        "JEVEUX_13.*GLOBALE");
+
+    // A saved base cut short after its first record.
+    const std::string dir2 = jvbase::fresh_dir("truncated");
+    jvbase::start_store(dir2);
+    jemarq();
+    Int a = 0;
+    wkvect("TRUNC.BIG", "G V R", 5000, a);
+    jedema();
+    jvbase::close_store();
+    ASSERT_EQ(::truncate((dir2 + "/glob.1").c_str(), 8 + kRecBytes), 0);
+    EXPECT_FATAL(
+        {
+            jvbase::set_option("repglob", "'" + dir2 + "'");
+            jedebu(4, 64 * 1024 * 1024, 0);
+            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
+            Int b = 0;
+            jeveuo("TRUNC.BIG", "L", b);
+        },
+        "JEVEUX_41");
+}
