@@ -60,4 +60,16 @@ void caver1(const TextCatalogue& cata);
 // catalogue text describes, the derived objects, all checked.
 TextCatalogue lccata_read(std::istream& in);
 
+// Creates one object read from the text in the store, on base `base` ("G").
+void lecojb_create(const CataObject& obj, std::string_view base);
+// Reads a catalogue text, creates every catalogue object (those of the text
+// and the derived ones) on the global base, then checks the catalogue.
+void lccata_stream(std::istream& in);
+
 }  // namespace cataelem
+
+// Loads the catalogue text of logical unit `unite` into the global base.
+void lccata(Int unite);
+// Loads catalogue `fichier` ("CATAELEM": a catalogue text on unit `unite`);
+// nerr is 0 on return (errors in a catalogue end the run).
+void ibcatc(std::string_view fichier, Int unite, Int& nerr);

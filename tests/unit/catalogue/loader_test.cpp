@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <Python.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,23 @@ Int rank(const std::vector<std::string>& names, std::string_view n) {
     for (std::size_t i = 0; i < names.size(); ++i)
         if (feq(names[i], n)) return static_cast<Int>(i) + 1;
     return 0;
+}
+
+// Keys the message log received since the last call (the log is cleared).
+std::vector<std::string> logged_keys() {
+    std::vector<std::string> keys;
+    PyObject* mod = PyImport_ImportModule("code_vimbo.testing");
+    PyObject* log = mod ? PyObject_GetAttrString(mod, "LOG") : nullptr;
+    PyObject* list = log ? PyObject_CallMethod(log, "keys", nullptr) : nullptr;
+    if (list) {
+        for (Py_ssize_t i = 0; i < PyList_Size(list); ++i) keys.emplace_back(PyUnicode_AsUTF8(PyList_GetItem(list, i)));
+        Py_DECREF(list);
+        Py_XDECREF(PyObject_CallMethod(log, "clear", nullptr));
+    }
+    Py_XDECREF(log);
+    Py_XDECREF(mod);
+    EXPECT_FALSE(PyErr_Occurred());
+    return keys;
 }
 
 }  // namespace
@@ -274,9 +293,15 @@ TEST(Caver1, EachFaultGivesItsKey) {
             EXPECT_EQ(faults[i].valk, c.expected[i].valk) << c.what;
         }
         if (c.expected.empty()) continue;
+        // Reported as errors, then the single fatal message.
+        logged_keys();
         testing::internal::CaptureStdout();
         EXPECT_ANY_THROW(caver1(cata)) << c.what;
         testing::internal::GetCapturedStdout();
+        std::vector<std::string> keys;
+        for (const auto& f : c.expected) keys.push_back(f.key);
+        keys.push_back("CATAELEM_9");
+        EXPECT_EQ(logged_keys(), keys) << c.what;
     }
     // A pair whose routine number is 0 or negative is not checked.
     std::vector<CataObject> objs = good;
