@@ -9,6 +9,7 @@
 
 #include "builtin_modules.h"
 #include "kernel_routines.h"
+#include "response_spectrum.h"
 #include "shared_variables.h"
 #include "system_abort.h"
 
@@ -81,7 +82,7 @@ PyMethodDef vimbo_methods[] = {
     {"get_nom_concept_unique", get_nom_concept_unique, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr}};
 
-PyMethodDef fonctions_methods[] = {{nullptr, nullptr, 0, nullptr}};
+PyMethodDef fonctions_methods[] = {{"SPEC_OSCI", SPEC_OSCI, METH_VARARGS, "Operation SPEC_OSCI de CALC_FONCTION"}, {nullptr, nullptr, 0, nullptr}};
 
 PyModuleDef core_def = {PyModuleDef_HEAD_INIT, "vimbo_core", nullptr, -1, core_methods,
                         nullptr, nullptr, nullptr, nullptr};

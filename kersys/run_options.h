@@ -3,12 +3,16 @@
 // Return codes of the readers: 0 value read; 1 text cut to the caller's
 // field (gtoptk); 4 the value is not of the asked type (neutral output).
 #pragma once
-#include <Python.h>
 
 #include <string_view>
 
 #include "vb/text.h"
 #include "vb/types.h"
+
+#ifndef Py_PYTHON_H
+struct _object;
+using PyObject = _object;
+#endif
 
 extern "C" {
 // The option's value object (new reference).

@@ -4,6 +4,7 @@
 #include "mpi/neighbour_services.h"
 #include "mpi/vbmpi.h"
 #include "mpi_entry_points.h"
+#include "mpi_tree.h"
 #include "supervis/utmess.h"
 #include "system_abort.h"
 #include "vb/text.h"
@@ -36,6 +37,11 @@ void timed_out(std::string_view call) {
 void vbmpi_check(Int& iret) { iret = 0; }
 
 void vbmpi_warn(Int iexc) {
+    // Before MPI is started (a kernel used without a run, as in unit tests)
+    // there is one process and no communicator tree: nothing to coordinate.
+    int started = 0;
+    MPI_Initialized(&started);
+    if (!started || vimbo_get_comm_world() == nullptr) return;
     MPI_Fint mpicow = 0, mpicou = 0;
     vbmpi_comm("GET_WORLD", mpicow);
     vbmpi_comm("GET", mpicou);

@@ -10,7 +10,6 @@ extern "C" [[gnu::weak]] void vbmpi_comm(const char*, int& comm) { comm = 0; }
 // The real routine (MPI start) replaces it.
 extern "C" [[gnu::weak]] void vimbo_mpi_init(int) {}
 // The real routine (kernel start-up) replaces it.
-[[gnu::weak]] void ibmain() {}
 // The real routine (end of run) replaces it.
 [[gnu::weak]] void op9999(Int) {}
 // The real routine (run status word) replaces it.

@@ -86,6 +86,7 @@ def test_fatal_in_exception_mode_reaches_python_with_key_and_arguments():
     status, out = run_script(
         """
         libvimbo.onFatalError("EXCEPTION")
+        log.clear()
         try:
             libvimbo.call_oper(Command(1, "RESU"), 0)
         except libvimbo.VimboError as exc:

@@ -4,6 +4,7 @@
 #pragma once
 #include <cassert>
 #include <cstddef>
+#include <type_traits>
 
 #include "vb/types.h"
 
@@ -25,6 +26,8 @@ struct JvSpan {
     T* begin() const { return p; }
     T* end() const { return p + n; }
     bool empty() const { return n == 0; }
+    // A view on mutable values is also a read-only view.
+    operator JvSpan<const T>() const requires(!std::is_const_v<T>) { return {p, n}; }
 };
 
 // Column-major matrix m(i, j), 1-based, leading dimension ld.
@@ -34,6 +37,7 @@ struct ColMajor {
     Int ld = 0;
     Int ncol = 0;
     T& operator()(Int i, Int j) const { VB_BOUNDS(i, ld); VB_BOUNDS(j, ncol); return p[(j - 1) * ld + (i - 1)]; }
+    operator ColMajor<const T>() const requires(!std::is_const_v<T>) { return {p, ld, ncol}; }
 };
 
 // Position of element (i, j), j <= i, of a symmetric matrix in packed storage.

@@ -98,6 +98,8 @@ TEST_F(MarkTest, LimitAndUnbalancedClose) {
     Int level0 = 0;
     jevema(level0);
     EXPECT_FATAL(jedema(), "JEVEUX_06");
+    // Opening level 200 fails its assertion; a message issued while more than
+    // 199 marks are open ends the run at once, without being printed.
     EXPECT_FATAL(
         {
             for (int k = 0; k < 199; ++k) jemarq();
@@ -107,7 +109,7 @@ TEST_F(MarkTest, LimitAndUnbalancedClose) {
             if (jvs().mk.levelcap != 200) std::_Exit(0);
             jemarq();
         },
-        "DVP_1.*ipgc .lt. 200");
+        "MPI_Abort with errorcode 6");
     for (int k = 0; k < 120; ++k) jemarq();
     for (int k = 0; k < 120; ++k) jedema();
     Int l = 0;

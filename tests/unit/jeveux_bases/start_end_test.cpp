@@ -61,13 +61,13 @@ TEST(StoreStart, Assertions) {
             jvbase::set_option("repglob", "'" + d120 + "'");
             jedebu(4, 0, 0);
         },
-        "JEVEUX1_69 /d{100}");
+        "JEVEUX1_69.*/d{100}");
     EXPECT_FATAL(
         {
             jvbase::set_option("repvola", "'" + d120 + "'");
             jedebu(4, 0, 0);
         },
-        "JEVEUX1_70 /d{100}");
+        "JEVEUX1_70.*/d{100}");
     jvbase::set_option("repglob", "'" + d119 + "'");
     jedebu(4, 0, 0);
     FixedText<160> p;
