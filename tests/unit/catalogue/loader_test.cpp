@@ -13,6 +13,7 @@
 
 #include "calculel/coded_components.h"
 #include "cataelem/catalogue_loader.h"
+#include "catalogue_fixture.h"
 #include "elements/reference_elements.h"
 #include "vb/text.h"
 
@@ -21,9 +22,7 @@ using namespace cataelem;
 namespace {
 
 std::string generated_text() {
-    // The build writes the text next to the test executables' folder.
-    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string path = exe.substr(0, exe.rfind("/bin/")) + "/catalogue/catalogue.txt";
+    const std::string path = generated_catalogue_path();
     std::ifstream f(path);
     EXPECT_TRUE(f.good()) << path;
     std::stringstream s;

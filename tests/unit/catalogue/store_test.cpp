@@ -11,49 +11,15 @@
 #include "calculel/coded_components.h"
 #include "cataelem/catalogue_loader.h"
 #include "jeveux/jeveux.h"
+#include "catalogue_fixture.h"
 #include "vb/text.h"
 
 namespace {
 
-std::string generated_path() {
-    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    return exe.substr(0, exe.rfind("/bin/")) + "/catalogue/catalogue.txt";
-}
-
-Int num(std::string_view rep, std::string_view name) {
-    Int n = 0;
-    jenonu(jexnom(rep, name), n);
-    return n;
-}
-
-template <typename T>
-JvSpan<T> view(std::string_view name) {
-    JvSpan<T> v;
-    jeveuo(name, "L", v);
-    return v;
-}
-
-// Loads the catalogue once for the tests of this file: the text is put on the
-// default file of logical unit 41.
-const std::string& load_output() {
-    static std::string out;
-    static bool done = false;
-    if (!done) {
-        std::filesystem::copy_file(generated_path(), "fort.41", std::filesystem::copy_options::overwrite_existing);
-        testing::internal::CaptureStdout();
-        Int nerr = -1;
-        ibcatc("CATAELEM", 41, nerr);
-        out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(nerr, 0);
-        done = true;
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST(CatalogueInStore, ObjectsPrintedAndCreatedAsLaidOut) {
-    const std::string& out = load_output();
+    const std::string& out = catalogue_load_output();
     // One line per object read, then the count.
     std::istringstream lines(out);
     std::string line;
@@ -108,7 +74,7 @@ TEST(CatalogueInStore, ObjectsPrintedAndCreatedAsLaidOut) {
 }
 
 TEST(CatalogueInStore, QueriesOfLaterComputations) {
-    load_output();
+    catalogue_load_output();
     // Cell types by name and number, nodes and dimension.
     EXPECT_EQ(num("&CATA.TM.NOMTM", "HEXA8"), 25);
     EXPECT_EQ(num("&CATA.TM.NOMTM", "PENTA7"), 71);
