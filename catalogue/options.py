@@ -3,6 +3,12 @@
 An input parameter is (name, quantity, origin, supplier, time marker): the
 three words of its localisation.  An output parameter is (name, quantity,
 localisation), the localisation being "ELEM", "ELNO", "ELGA" or "RESL".
+
+Origins used: "CHMA" for fields of the model and the material field, "CARA"
+for characteristics of the computation (the instant), "CHAR" for load maps;
+the time marker is "NP1" (end of the step) throughout.  RIGI_MECA declares
+both stiffness outputs; an element type computes the ones it has modes for
+(the 3D solids give PMATUUR only).
 """
 
 OPTIONS = [

@@ -1,5 +1,8 @@
 """3D continuum solids: linear elastic stiffness (routine 11) on every
-volume cell of the modelisation "3D"."""
+volume cell of the modelisation "3D".  Nodes carry DX, DY, DZ; the matrix is
+symmetric (MDEP_R) over them.  "RIGI" is the usual full-integration family of
+each shape (FPG8 on HE8, FPG27 on the quadratic hexahedra, FPG1/FPG4 on the
+tetrahedra, FPG6/FPG21 on the prisms, FPG5/FPG6 on the pyramids)."""
 from ._description import DXYZ, XYZ, element
 
 # (element type, cell, reference element, family of "RIGI")

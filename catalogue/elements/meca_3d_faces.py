@@ -1,5 +1,8 @@
-"""Boundary faces of 3D solids: pressure load (routine 18) on the surface
-cells of the modelisation "3D"."""
+"""Boundary faces of 3D solids: pressure load on the surface cells of the
+modelisation "3D".  Routine 18 is the small-displacement pressure routine that
+serves any surface cell of a 3D model; PPRESSR carries one pressure per node.
+The "RIGI" family of each face is the lowest Gauss family exact for the mass
+of its shape functions."""
 from ._description import DXYZ, XYZ, element
 
 _FACES = [
