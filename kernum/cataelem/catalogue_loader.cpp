@@ -33,6 +33,14 @@ std::string_view localisation(Int type) {
     }
 }
 
+// Item i (0-based) of a catalogue vector; a vector too short for what its
+// description announces is an inconsistent catalogue.
+template <typename V>
+const typename V::value_type& item(const V& v, Int i) {
+    ASSERT_T(i >= 0 && i < static_cast<Int>(v.size()), "objet du catalogue trop court");
+    return v[static_cast<std::size_t>(i)];
+}
+
 std::string pad(std::string_view s, std::size_t w) {
     std::string r(trim_right(s));
     r.resize(w, ' ');
@@ -113,7 +121,7 @@ void lctel2(TextCatalogue& cata) {
         const std::string_view molo = cata.jenuno("&CATA.TE.NOMMOLOC", m);
         const Int te = cata.jenonu("&CATA.TE.NOMTE", molo.substr(0, 16));
         ASSERT(te > 0);
-        taillmax[te - 1] = std::max(taillmax[te - 1], mode[2]);
+        taillmax[te - 1] = std::max(taillmax[te - 1], item(mode, 2));
     }
     cata.add(int_vector("&CATA.TE.TAILLMAX", std::move(taillmax)));
     cata.add(int_vector("&CATA.TE.NBLIGCOL", {nbopt, nbte, nbte, nbgd, nbte, nbgd}));
@@ -123,7 +131,7 @@ void lctel2(TextCatalogue& cata) {
     for (std::size_t k = 1; 2 * k <= optt2.size(); ++k) {
         const Int opt = optt2[2 * k - 2], te = optt2[2 * k - 1];
         if (opt != 0 && te != 0) {
-            ASSERT(opt <= nbopt && te <= nbte);
+            ASSERT(opt >= 1 && opt <= nbopt && te >= 1 && te <= nbte);
             optte[opt + nbopt * (te - 1) - 1] = static_cast<Int>(k);
         }
     }
@@ -146,7 +154,7 @@ void lctel3(TextCatalogue& cata) {
         return 0;
     };
     const Int ix = pos("X"), iy = pos("Y"), iz = pos("Z");
-    const Int nec = cata.member("&CATA.GD.DESCRIGD", igeom).i.at(2);
+    const Int nec = item(cata.member("&CATA.GD.DESCRIGD", igeom).i, 2);
     ASSERT(nec <= 1);
 
     for (Int m = 1; m <= nbmolo; ++m) {
@@ -160,7 +168,7 @@ void lctel3(TextCatalogue& cata) {
         ASSERT(te > 0);
         Int& d = dimgeo[te - 1];
         for (Int k = 0; k < ndesc; ++k) {
-            const Int dg = mode.at(4 + k);
+            const Int dg = item(mode, 4 + k);
             if (ix > 0 && exisdg(&dg, ix)) d = std::max<Int>(d, 1);
             if (iy > 0 && exisdg(&dg, iy)) d = std::max<Int>(d, 2);
             if (iz > 0 && exisdg(&dg, iz)) d = std::max<Int>(d, 3);
@@ -206,30 +214,31 @@ std::vector<CatalogueFault> caver1_faults(const TextCatalogue& cata) {
             const std::vector<Int>& optmod = cata.member("&CATA.TE.OPTMOD", ioptte).i;
             if (optmod.empty() || optmod[0] <= 0) continue;
             const std::vector<std::string>& optnom = cata.member("&CATA.TE.OPTNOM", ioptte).k;
-            const Int nin = optmod[1], nout = optmod[2];
+            const Int nin = item(optmod, 1), nout = item(optmod, 2);
             const std::string nomte = pad(cata.jenuno("&CATA.TE.NOMTE", te), 24);
-            const Values* nbnoMember = cata.member("&CATA.TM.NBNO", typema[te - 1]);
+            const Values* nbnoMember = cata.member("&CATA.TM.NBNO", item(typema, te - 1));
             ASSERT(nbnoMember != nullptr && !nbnoMember->i.empty());
-            const Int nbno = nbnoMember->i[0];
+            const Int nbno = item(nbnoMember->i, 0);
             const std::string opt24 = pad(nomopt, 24);
 
             for (Int k = 1; k <= nin + nout; ++k) {
                 const bool input = k <= nin;
-                const std::string param = pad(optnom.at(k - 1), 24);
-                const Int mode = optmod.at(2 + k);
+                const std::string param = pad(item(optnom, k - 1), 24);
+                const Int mode = item(optmod, 2 + k);
                 if (mode == 0) {
                     faults.push_back({"CATAELEM_3", {param, opt24, nomte}});
                     continue;
                 }
                 const std::vector<Int>& molo = cata.member("&CATA.TE.MODELOC", mode).i;
+                ASSERT_T(molo.size() >= 4, "objet du catalogue trop court");
                 const Int ipara = input ? find(param, 0, nbin) : find(param, nbin, nbout);
                 if (ipara == 0) {
                     faults.push_back({"CATAELEM_4", {param, opt24, nomte}});
                 } else {
-                    const Int gdopt = desc.at(3 + (input ? ipara : nbin + ipara));
-                    if (molo.at(1) != gdopt) faults.push_back({"CATAELEM_5", {param, opt24, nomte}});
+                    const Int gdopt = item(desc, 3 + (input ? ipara : nbin + ipara));
+                    if (item(molo, 1) != gdopt) faults.push_back({"CATAELEM_5", {param, opt24, nomte}});
                     if (!input) {
-                        const std::string_view declared = trim_right(para.at(nbin + nbout + ipara - 1));
+                        const std::string_view declared = trim_right(item(para, nbin + nbout + ipara - 1));
                         if (localisation(molo[0]) != declared)
                             faults.push_back({"CATAELEM_7", {param, opt24, nomte, std::string(declared)}});
                     }
@@ -237,9 +246,9 @@ std::vector<CatalogueFault> caver1_faults(const TextCatalogue& cata) {
                 if (input) {
                     bool bad = false;
                     if (molo[0] == 2) {
-                        const Int n = molo.at(3) % 10000;
+                        const Int n = item(molo, 3) % 10000;
                         bad = n >= 0 && n != nbno;
-                    } else if (molo[0] == 3 && molo.at(3) < 0) {
+                    } else if (molo[0] == 3 && item(molo, 3) < 0) {
                         bad = (-molo[3]) % 10000 != nbno;
                     }
                     if (bad) faults.push_back({"CATAELEM_6", {param, opt24, nomte}});

@@ -302,6 +302,26 @@ TEST(Caver1, EachFaultGivesItsKey) {
         keys.push_back("CATAELEM_9");
         EXPECT_EQ(logged_keys(), keys) << c.what;
     }
+    // Objects shorter than their descriptions announce, or numbers out of
+    // range, stop with an assertion, never with a stray access.
+    const std::vector<std::function<void(std::vector<CataObject>&)>> malformed = {
+        [&](auto& o) { find(o, "&CATA.TE.MODELOC").members[geomMode - 1].values.i.resize(3); },
+        [&](auto& o) { find(o, "&CATA.TE.MODELOC").members[matrMode - 1].values.i.resize(2); },
+        [&](auto& o) { find(o, "&CATA.TE.OPTMOD").members[pair - 1].values.i.resize(4); },
+        [&](auto& o) { find(o, "&CATA.TE.OPTMOD").members[pair - 1].values.i[3] = 100000; },
+        [&](auto& o) { find(o, "&CATA.TE.OPTT2").values.i[0] = -3; },
+        [&](auto& o) { find(o, "&CATA.OP.DESCOPT").members[rigi - 1].values.i.resize(5); },
+        [&](auto& o) { find(o, "&CATA.TE.TYPEMA").values.k[hexa - 1] = "HEXA64  "; },
+    };
+    for (std::size_t i = 0; i < malformed.size(); ++i) {
+        std::vector<CataObject> objs = good;
+        malformed[i](objs);
+        testing::internal::CaptureStdout();
+        EXPECT_ANY_THROW(caver1_faults(complete(std::move(objs)))) << "malformed case " << i;
+        testing::internal::GetCapturedStdout();
+    }
+    logged_keys();
+
     // A pair whose routine number is 0 or negative is not checked.
     std::vector<CataObject> objs = good;
     find(objs, "&CATA.TE.OPTMOD").members[pair - 1].values.i[3] = 0;
