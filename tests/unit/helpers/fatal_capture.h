@@ -6,19 +6,35 @@
 #include <exception>
 #include <string>
 
+#include "Supervis/Exceptions.h"
+#include "supervis/utmess.h"
+
 struct FatalSeen {
     std::string key;
     std::string printed;
 };
 
+// These tests run in the error mode "EXCEPTION", so that a fatal message
+// comes back as an exception carrying its key.
+inline void use_exception_mode() {
+    static const bool done = [] {
+        K16 mode;
+        Int len = 0;
+        onerrf("EXCEPTION", mode, len);
+        return true;
+    }();
+    (void)done;
+}
+
 template <typename F>
 FatalSeen run_expecting_fatal(F&& f) {
+    use_exception_mode();
     testing::internal::CaptureStdout();
     FatalSeen seen;
     try {
         f();
-    } catch (const std::exception& e) {
-        seen.key = e.what();
+    } catch (const AbstractErrorCpp& e) {
+        seen.key = e.idmess();
     }
     seen.printed = testing::internal::GetCapturedStdout();
     return seen;
