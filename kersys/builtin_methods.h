@@ -5,9 +5,13 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
-#include <exception>
-
 #include "shared_variables.h"
+
+// Sets the Python error for the exception being handled: a kernel error
+// becomes the libvimbo class of its number (VimboError ...) with its key and
+// arguments, or RuntimeError with its key before libvimbo is imported; any
+// other exception a RuntimeError. Call only from a catch handler.
+void set_python_error_from_kernel();
 
 // Runs a kernel call; what the kernel throws becomes a Python error (the
 // exception never crosses the interpreter's frames). Returns false when it
@@ -16,11 +20,8 @@ template <typename F>
 bool guarded_call(F&& call) {
     try {
         call();
-    } catch (const std::exception& exc) {
-        PyErr_SetString(PyExc_RuntimeError, exc.what());
-        return false;
     } catch (...) {
-        PyErr_SetString(PyExc_RuntimeError, "unknown error in the kernel");
+        set_python_error_from_kernel();
         return false;
     }
     return true;

@@ -14,12 +14,27 @@
 #include "mpi/vbmpi.h"
 #include "response_spectrum.h"
 #include "shared_variables.h"
+#include "Supervis/Exceptions.h"
 #include "system_abort.h"
 #include "utilitai/memory_figures.h"
+
+// The Python class of kernel errors of number k, null before libvimbo made it.
+PyObject* vimbo_exception_class(int k);
 
 namespace {
 
 PyObject* gVimboCoreModule = nullptr;
+
+void set_kernel_error(int k, const AbstractErrorCpp& e) {
+    PyObject* cls = vimbo_exception_class(k);
+    if (cls == nullptr) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+        return;
+    }
+    PyObject* value = e.py_attrs();
+    PyErr_SetObject(cls, value);
+    Py_DECREF(value);
+}
 
 PyObject* register_jdc(PyObject*, PyObject* args) {
     PyObject* options = nullptr;
@@ -35,6 +50,32 @@ PyObject* register_jdc(PyObject*, PyObject* args) {
     Py_DECREF(getopt);
     Py_RETURN_NONE;
 }
+
+}  // namespace
+
+void set_python_error_from_kernel() {
+    try {
+        throw;
+    } catch (const ErrorCpp<2>& e) {
+        set_kernel_error(2, e);
+    } catch (const ErrorCpp<3>& e) {
+        set_kernel_error(3, e);
+    } catch (const ErrorCpp<4>& e) {
+        set_kernel_error(4, e);
+    } catch (const ErrorCpp<5>& e) {
+        set_kernel_error(5, e);
+    } catch (const ErrorCpp<6>& e) {
+        set_kernel_error(6, e);
+    } catch (const AbstractErrorCpp& e) {
+        set_kernel_error(1, e);
+    } catch (const std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    } catch (...) {
+        PyErr_SetString(PyExc_RuntimeError, "unknown error in the kernel");
+    }
+}
+
+namespace {
 
 // A new unique concept name, from the first character of kind; the empty
 // text while the store is not running.

@@ -2,6 +2,7 @@
 // type come back as tuples of the right Python types; attributes, existence
 // and the objects of a base; the store's marks and work vector are left as
 // they were.
+#include "helpers/fatal_capture.h"
 #include "jeveux/store_fixture.h"
 #include "pyserv_support.h"
 
@@ -123,4 +124,35 @@ TEST(StoreFunctionsDeath, BaseOfTwoCharactersAbortsTheRun) {
     jvtest::ensure_store();
     EXPECT_SYSTEM_ABORT(Py_XDECREF(pstest::call("vimbo", "jeveux_getobjects", "('GV',)")),
                         "le type de base doit etre 1 caractere");
+}
+
+TEST(StoreFunctionsErrors, KernelErrorComesBackAsVimboErrorWithItsKey) {
+    jvtest::ensure_store();
+    use_exception_mode();
+    vbtest::py_exec("import libvimbo");
+    Int level = 0;
+    jevema(level);
+    testing::internal::CaptureStdout();
+    // More than 24 significant characters: a failed assertion of getcon.
+    PyObject* res = pstest::call("vimbo", "getvectjev", "('&&PYS.' + 'X' * 20,)");
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(res, nullptr);
+    PyObject *type = nullptr, *value = nullptr, *tb = nullptr;
+    PyErr_Fetch(&type, &value, &tb);
+    PyErr_NormalizeException(&type, &value, &tb);
+    PyObject* error_class = vbtest::py_eval("libvimbo.VimboError");
+    EXPECT_TRUE(PyErr_GivenExceptionMatches(type, error_class));
+    Py_XDECREF(error_class);
+    PyObject* args = PyObject_GetAttrString(value, "args");
+    EXPECT_STREQ(PyUnicode_AsUTF8(PyTuple_GetItem(args, 0)), "DVP_1");
+    Py_XDECREF(args);
+    Py_XDECREF(type);
+    Py_XDECREF(value);
+    Py_XDECREF(tb);
+    EXPECT_EQ(get_exc_level(), 0);  // the protected section was closed
+    // With the store's status down (no jeveux_init here) the message service
+    // leaves the marks to the caller; a run closes them all.
+    Int after = 0;
+    jevema(after);
+    for (; after > level; --after) jedema();
 }
