@@ -65,7 +65,7 @@ void close_store_work() {
 }  // namespace
 
 // getvectjev(name, shift=0, length=0): the values of a simple object, None when
-// it does not exist.
+// it does not exist; IndexError when shift and the count leave the vector.
 PyObject* vimbo_getvectjev(PyObject*, PyObject* args) {
     const char* name = nullptr;
     int shift = 0;
@@ -74,9 +74,23 @@ PyObject* vimbo_getvectjev(PyObject*, PyObject* args) {
     const K32 nomsd(name);
     Int type = -1, count = 0, address = 0;
     K24 member_name;
+    Int lonmax = -1;
     jemarq();
-    if (!protected_call([&] { getcon(nomsd, 0, shift, length, type, count, address, member_name); }))
+    if (!protected_call([&] {
+            getcon(nomsd, 0, shift, length, type, count, address, member_name);
+            K8 genre;
+            if (type > 0) jelira(nomsd, "GENR", genre);
+            if (type > 0 && genre.view()[0] != 'N') jelira(nomsd, "LONMAX", lonmax);
+        }))
         return nullptr;
+    // The values asked must lie within the vector: reading past its end would
+    // hand out whatever follows it in memory.
+    if (lonmax >= 0 && (shift < 0 || count < 0 || shift + count > lonmax)) {
+        close_store_work();
+        PyErr_Format(PyExc_IndexError, "getvectjev: values %d to %d asked of a vector of %d values", shift + 1,
+                     static_cast<int>(shift + count), static_cast<int>(lonmax));
+        return nullptr;
+    }
     PyObject* res = nullptr;
     if (type == -1) {
         res = Py_NewRef(Py_None);

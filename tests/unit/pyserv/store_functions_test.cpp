@@ -60,6 +60,9 @@ TEST_F(StoreFunctions, VectorsOfEveryTypeAsTuples) {
     };
     for (const Case& c : cases) EXPECT_EQ(call_repr("vimbo", "getvectjev", c.args), c.expected) << c.args;
     EXPECT_EQ(call_repr("vimbo", "getvectjev", "(3,)"), "<TypeError>");
+    // A window that leaves the vector is refused rather than read past its end.
+    for (const char* args : {"('&&PYS.R', 1)", "('&&PYS.R', 2, 2)", "('&&PYS.R', -1, 1)", "('&&PYS.R', 0, -2)"})
+        EXPECT_EQ(call_repr("vimbo", "getvectjev", args), "<IndexError>") << args;
 }
 
 TEST_F(StoreFunctions, RepertoryOfNamesGivesItsNames) {
