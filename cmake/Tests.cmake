@@ -27,4 +27,5 @@ foreach(dir ${VB_TEST_DIRS})
   endif()
 endforeach()
 
+include(tests/unit/pyserv/pyserv_tests.cmake)
 include(cmake/MpiTests.cmake)
