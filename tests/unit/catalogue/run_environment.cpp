@@ -1,46 +1,14 @@
-// A run as the first command makes it: the store started with its global and
-// volatile bases in a fresh directory, and the error mode "EXCEPTION", so
-// that a fatal message raises an exception that a test can catch.
-#include <gtest/gtest.h>
-
-#include <Python.h>
-
+// The catalogue tests run in a started store (see test_run.h) and share one
+// load of the generated catalogue text.
 #include <filesystem>
 #include <string>
 
 #include "cataelem/catalogue_loader.h"
 #include "catalogue_fixture.h"
-#include "jeveux/store_bases.h"
-#include "supervis/runtime_services.h"
-#include "supervis/utmess.h"
+#include "test_run.h"
 
 namespace {
-
-void set_option(const std::string& name, const std::string& value) {
-    const std::string code = "import code_vimbo.testing as _t\n_t.OPTIONS.set_option('" + name + "', " + value + ")\n";
-    PyRun_SimpleString(code.c_str());
-}
-
-class CatalogueRun : public ::testing::Environment {
-public:
-    void SetUp() override {
-        const auto dir = std::filesystem::current_path() / "bases";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        set_option("repglob", "'" + dir.string() + "'");
-        set_option("repvola", "'" + dir.string() + "'");
-        vimbo_mpi_init(0);
-        jedebu(4, 64 * 1024 * 1024, 0);
-        jeinif("DEBUT", "DETRUIT", "GLOBALE", "G", 2000, 1000, 1);
-        jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 2000, 1000, 1);
-        K16 get;
-        Int l = 0;
-        onerrf("EXCEPTION", get, l);
-    }
-};
-
-const auto* const kRun = ::testing::AddGlobalTestEnvironment(new CatalogueRun);
-
+const auto* const kRun = ::testing::AddGlobalTestEnvironment(new TestRunEnvironment);
 }  // namespace
 
 std::string generated_catalogue_path() {
