@@ -344,6 +344,14 @@ void jxlibd(Int colnum, Int objnum, Int ic, Int* daddr, Int nbytes);
 void jjagod(Int ic, Int nblnew);
 void jjldyn(Int mode, Int bound, Int& freed);
 
+// ------------------------------------------------------------ diagnostics
+// Prints bytes bytes of values of the segment at zone position pos, from
+// offset bytes past its first value, as elements of type and length eltlen;
+// nature 0 a simple object, -1 a whole contiguous collection, else a member
+// (normally its number). genre 'N' prints the names of a repertory.
+void jjimpo(Int unit, Int pos, Int offset, Int nature, char genre, char type, Int eltlen, Int bytes,
+            std::string_view mess);
+
 }  // namespace jv
 
 // Of the system layer and run services.
