@@ -112,6 +112,32 @@ std::string member_label(std::string_view coll, Int k) { return head(coll, 24) +
 // Slots chosen by a class letter (blank: every slot before the first '$').
 std::vector<Int> listed_classes(std::string_view letter) { return classes_of(letter); }
 
+// Attributes printed by jeimpa (chars: characters of a text, 0 an integer).
+struct Attr {
+    const char* name;
+    int chars;
+};
+constexpr Attr nao[15] = {{"CLAS", 1},   {"GENR", 1},   {"TYPE", 1},   {"LTYP", 0},   {"DOCU", 4},
+                          {"DATE", 0},   {"LONMAX", 0}, {"NOMMAX", 0}, {"LONUTI", 0}, {"NOMUTI", 0},
+                          {"LONO", 0},   {"IADM", 0},   {"IADD", 0},   {"LADD", 0},   {"USAGE", 3}};
+// Collection attributes (LONT for a contiguous collection only).
+constexpr Attr nac[6] = {{"ACCES", 33}, {"STOCKAGE", 8}, {"MODELONG", 33},
+                         {"NMAXOC", 0}, {"NUTIOC", 0},   {"LONT", 0}};
+// Lengths (group 1: LONMAX, LONUTI) or name counts (group 2: NOMMAX, NOMUTI)
+// by genre E, V, N.
+constexpr bool tab3[2][3] = {{true, true, false}, {false, false, true}};
+// Attributes LONO .. USAGE by collection kind (1 contiguous constant, 2
+// dispersed constant, 3 contiguous variable, 4 dispersed variable): for a
+// whole collection (tab2) and for a member (tab1).
+constexpr bool tab2[4][5] = {{true, true, true, true, true},
+                             {false, false, false, false, false},
+                             {true, true, true, true, true},
+                             {false, false, false, false, false}};
+constexpr bool tab1[4][5] = {{false, false, false, false, false},
+                             {true, true, true, true, true},
+                             {false, false, false, false, false},
+                             {true, true, true, true, true}};
+
 }  // namespace
 
 void jjimpo(Int unit, Int pos, Int offset, Int nature, char genre, char type, Int eltlen, Int bytes,
@@ -268,31 +294,22 @@ void jeimpa(Int unit, std::string_view name, std::string_view mess) {
             jelira(key, at, t);
             o.line(std::string(K8(at).view()) + std::string(t.view().substr(0, n)));
         };
+        const std::string_view coll = nom.sub(1, 24);
         if (whole) {
-            const std::string_view coll = nom.sub(1, 24);
-            print_text("ACCES", coll, 33);
-            print_text("STOCKAGE", coll, 8);
-            print_text("MODELONG", coll, 33);
-            print_int("NMAXOC", coll);
-            print_int("NUTIOC", coll);
-            if (contig) print_int("LONT", coll);
+            for (const Attr& at : nac) {
+                if (std::string_view(at.name) == "LONT" && !contig) continue;
+                if (at.chars == 0) print_int(at.name, coll);
+                else print_text(at.name, coll, static_cast<std::size_t>(at.chars));
+            }
         }
-        struct Attr {
-            const char* name;
-            int chars;  // 0: integer
-        };
-        static constexpr Attr nao[15] = {{"CLAS", 1},   {"GENR", 1},   {"TYPE", 1},   {"LTYP", 0},   {"DOCU", 4},
-                                         {"DATE", 0},   {"LONMAX", 0}, {"NOMMAX", 0}, {"LONUTI", 0}, {"NOMUTI", 0},
-                                         {"LONO", 0},   {"IADM", 0},   {"IADD", 0},   {"LADD", 0},   {"USAGE", 3}};
-        const std::string key = collection && !member ? std::string(nom.sub(1, 24)) : std::string(nom.view());
+        const std::string key = whole ? std::string(coll) : std::string(nom.view());
         for (int a = 1; a <= 15; ++a) {
             bool show = a <= 6;
             if (a >= 7 && a <= 10) {
-                const bool group1 = a == 7 || a == 9;
-                const bool allowed = group1 ? (gcode == 2 || gcode == 4) : gcode == 6;
-                show = (!collection || member || constant) && allowed;
+                const int group = (a == 7 || a == 9) ? 0 : 1;
+                show = (!collection || member || constant) && gcode > 0 && tab3[group][gcode / 2 - 1];
             } else if (a >= 11) {
-                show = !collection || (member ? !contig : contig);
+                show = !collection || (member ? tab1[kind - 1][a - 11] : tab2[kind - 1][a - 11]);
             }
             if (!show) continue;
             if (nao[a - 1].chars == 0) print_int(nao[a - 1].name, key);
