@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -145,10 +146,27 @@ TEST(BaseCompaction, CompactedBaseIsSmallerAndComesBackInANewProcess) {
     for (const Obj& o : objects())
         if (o.dies) jedetr(o.name);
     const Int before = nblused('G');
+    std::vector<std::pair<Int, Int>> places;  // records of the kept objects, before and after
+    for (const Obj& o : objects())
+        if (!o.dies) places.push_back({jvbase::disk_address(o.name).first, 0});
+
     // The end of a run that asks for the compaction.
     jetass("G");
     const Int after = nblused('G');
     EXPECT_LT(after, before);
+    // The objects keep the order of their records and only move down.
+    {
+        std::size_t k = 0;
+        for (const Obj& o : objects())
+            if (!o.dies) places[k++].second = jvbase::disk_address(o.name).first;
+        for (k = 0; k < places.size(); ++k) {
+            EXPECT_LE(places[k].second, places[k].first);
+            EXPECT_LE(places[k].second, after);
+            if (k > 0 && places[k - 1].first < places[k].first) {
+                EXPECT_LE(places[k - 1].second, places[k].second);
+            }
+        }
+    }
     // Every used record lies below nblused, every record above is free.
     const jv::JvClass& c = jv::cl(jv::class_slot('G'));
     for (Int r = after + 1; r <= before; ++r) {
@@ -165,12 +183,18 @@ TEST(BaseCompaction, CompactedBaseIsSmallerAndComesBackInANewProcess) {
     jxveri();
     jelibf("SAUVE", "G", 0);
     jelibf("DETRUIT", "V", 0);
-    const Int size_before = file_size(dir + "/glob.1");
+    const std::string saved = jvbase::file_bytes(dir + "/glob.1");
+    const Int size_before = static_cast<Int>(saved.size());
+    // nblused of the saved base: word 5 of $$CARA, the first entry of record 1.
+    Int used = 0;
+    std::memcpy(&used, saved.data() + 8 + 3 * 8 + 4 * 8, 8);
     Int nfiles = 0;
     jxcopy("G", "GLOBALE", "V", "VOLATILE", nfiles);
     EXPECT_EQ(nfiles, 1);
     const Int size_after = file_size(dir + "/glob.1");
     EXPECT_LT(size_after, size_before);
+    // The new file holds the used records of the old one, unchanged.
+    EXPECT_EQ(jvbase::file_bytes(dir + "/glob.1"), saved.substr(0, static_cast<std::size_t>(8 + used * kRecBytes)));
     EXPECT_FALSE(jvbase::file_exists(dir + "/vola.1"));
     EXPECT_FALSE(jvbase::file_exists(dir + "/glob.2"));
 
