@@ -8,18 +8,10 @@
 
 using ftest::eval;
 
-class Evaluation : public ::testing::Test {
+class Evaluation : public ftest::FunctionTest {
 protected:
-    void SetUp() override {
-        ftest::ensure_store();
-        foint0();
-        ftest::clear_log();
-    }
-    void TearDown() override {
-        foint0();
-        for (const char* n : {"F1", "F2", "F3", "F4", "F5", "FLOG", "FP", "NAP", "K1", "K2", "K3", "K4", "K5",
-                              "&FOZERO", "FORM"})
-            ftest::destroy(n);
+    std::vector<std::string> names() const override {
+        return {"F1", "F2", "F3", "F4", "F5", "FLOG", "FP", "NAP", "K1", "K2", "K3", "K4", "K5", "&FOZERO", "FORM"};
     }
 };
 

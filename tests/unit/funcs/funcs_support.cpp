@@ -139,4 +139,16 @@ double eval(std::string_view name, const std::vector<std::string>& names, const 
     return r;
 }
 
+void FunctionTest::SetUp() {
+    ensure_store();
+    foint0();
+    clear_log();
+}
+
+void FunctionTest::TearDown() {
+    foint0();
+    for (const std::string& n : names()) destroy(n);
+    jedetc("V", "&&", 1);
+}
+
 }  // namespace ftest

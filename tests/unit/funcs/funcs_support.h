@@ -44,4 +44,14 @@ void destroy(std::string_view name);
 double eval(std::string_view name, const std::vector<std::string>& names, const std::vector<double>& values,
             Int& ier, std::string_view mode = " ");
 
+// Fixture of the function tests: a store, an empty cache and an empty
+// message log before each test; the functions named by names() destroyed
+// (and the cache emptied) after it.
+class FunctionTest : public ::testing::Test {
+protected:
+    virtual std::vector<std::string> names() const = 0;
+    void SetUp() override;
+    void TearDown() override;
+};
+
 }  // namespace ftest
