@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "jeveux/jeveux.h"
+
 std::string edit_e(double value, int w, int d, char letter) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*E", d, value);
@@ -25,4 +27,16 @@ std::string edit_i(long long value, int w) {
     const std::string s = std::to_string(value);
     if (int(s.size()) > w) return std::string(std::size_t(w), '*');
     return std::string(std::size_t(w) - s.size(), ' ') + s;
+}
+
+void write_title_lines(std::FILE* f, std::string_view titr, std::string_view prefix) {
+    Int iret = 0;
+    jeexin(titr, iret);
+    if (iret == 0) return;
+    JvSpan<K80> lines;
+    jeveuo(titr, "L", lines);
+    Int n = 0;
+    jelira(titr, "LONUTI", n);
+    for (Int i = 1; i <= n; ++i)
+        std::fprintf(f, "%.*s %.*s\n", int(prefix.size()), prefix.data(), 80, lines(i).data());
 }

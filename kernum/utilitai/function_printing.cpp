@@ -231,15 +231,8 @@ void foimpr(std::string_view nomf, Int level, Int unit, Int with_list, std::stri
     jemarq();
     std::FILE* f = ulfile(unit);
     std::fprintf(f, "\n%s\n", std::string(80, '-').c_str());
+    write_title_lines(f, fobj(nomf, ".TITR"), "");
     Int iret = 0;
-    jeexin(fobj(nomf, ".TITR"), iret);
-    if (iret != 0) {
-        JvSpan<K80> titr;
-        jeveuo(fobj(nomf, ".TITR"), "L", titr);
-        Int n = 0;
-        jelira(fobj(nomf, ".TITR"), "LONUTI", n);
-        for (Int i = 1; i <= n; ++i) FreeLine().t(titr(i).view()).write(f);
-    }
     auto last_of = [&](Int n) { return level == 2 ? std::min<Int>(n, 10) : n; };
     JvSpan<double> list;
     Int m = 0;

@@ -57,3 +57,15 @@ struct LtnotbOpt {
     Int* code = nullptr;  // 0 found, 1 no list of tables, 2 a new name registered
 };
 void ltnotb(std::string_view ds, std::string_view kind, TextOut table, const LtnotbOpt& opt = {});
+
+// ------------------------------------------------------------------ printing
+// Prints the table on the unit in the format "EXCEL", "AGRAF" or "VIMBO"
+// (markers, titles and body); nparpg must be 0; formar is the number format
+// of reals ("1PE12.5"). The two-entry format "TABLEAU" is not printed by
+// this routine.
+void tbimpr(std::string_view table, std::string_view format, Int unit, Int nparim, TextTable lipaim, Int nparpg,
+            std::string_view formar);
+// The body alone: a header record (and a types record for "VIMBO") and one
+// record per line.
+void tbimex(std::string_view table, Int unit, Int nparim, TextTable lipaim, std::string_view format,
+            std::string_view formar);
