@@ -82,3 +82,79 @@ void ltnotb(std::string_view ds, std::string_view kind, TextOut table, const Ltn
     if (opt.code != nullptr) *opt.code = 2;
     jedema();
 }
+
+void cetucr(std::string_view motfac, std::string_view modele) {
+    jemarq();
+    const K8 model(modele.substr(0, std::min<std::size_t>(modele.size(), 8)));
+    ltcrsd(model, "G");
+    K19 table;
+    ltnotb(model, "CARA_ETUDE", table);
+    tbcrsd(table, "G");
+    K24 names[2] = {K24("GRANDEUR"), K24("VALE")};
+    K8 types[2] = {K8("K8"), K8("R")};
+    tbajpa(table, 2, TextTable::of(names, 2), TextTable::of(types, 2));
+    const char* keys[3] = {"LONGUEUR", "PRESSION", "TEMPERATURE"};
+    const char* quantities[3] = {"LONGUEUR", "PRESSION", "TEMP"};
+    for (int k = 0; k < 3; ++k) {
+        double v = 0.0;
+        Int n = 0;
+        getvr8(motfac, keys[k], {.iocc = 1, .scal = &v, .nbret = &n});
+        if (n == 0) continue;
+        K8 q(quantities[k]);
+        tbajli(table, 2, TextTable::of(names, 2), {}, {&v, 1}, {}, TextTable::of(&q, 1), 0);
+    }
+    jedema();
+}
+
+// The quantities are looked up directly in the two columns: a value is read
+// when exactly one present line names the quantity.
+void cetule(std::string_view modele, double& length, double& pressure, double& temperature, Int& code) {
+    length = pressure = temperature = -1.0;
+    jemarq();
+    const K19 model(modele.substr(0, std::min<std::size_t>(modele.size(), 8)));
+    Int iret = 0;
+    jeexin(object(model, ".LTNT"), iret);
+    if (iret == 0) {
+        code = 1;
+        jedema();
+        return;
+    }
+    K19 table;
+    ltnotb(model, "CARA_ETUDE", table);
+    code = 0;
+    const K19 t = table_name(table);
+    JvSpan<Int> tbnp;
+    jeveuo(object(t, ".TBNP"), "L", tbnp);
+    if (tbnp(1) == 0) utmess("F", "UTILITAI4_65");
+    if (tbnp(2) == 0) utmess("F", "UTILITAI4_66");
+    JvSpan<K24> tblp;
+    jeveuo(object(t, ".TBLP"), "L", tblp);
+    const Int cg = find_column(tblp.data(), tbnp(1), "GRANDEUR");
+    const Int cv = find_column(tblp.data(), tbnp(1), "VALE");
+    double* out[3] = {&length, &pressure, &temperature};
+    const char* quantities[3] = {"LONGUEUR", "PRESSION", "TEMP"};
+    if (cg == 0 || cv == 0) {
+        jedema();
+        return;
+    }
+    JvSpan<K8> g;
+    JvSpan<Int> gp, vp;
+    JvSpan<double> v;
+    jeveuo(tblp(4 * cg - 1).view(), "L", g);
+    jeveuo(tblp(4 * cg).view(), "L", gp);
+    jeveuo(tblp(4 * cv - 1).view(), "L", v);
+    jeveuo(tblp(4 * cv).view(), "L", vp);
+    for (int k = 0; k < 3; ++k) {
+        Int found = 0, line = 0;
+        for (Int l = 1; l <= tbnp(2); ++l)
+            if (gp(l) == 1 && g(l) == quantities[k]) {
+                ++found;
+                line = l;
+            }
+        if (found == 1 && vp(line) == 1)
+            *out[k] = v(line);
+        else
+            code = 2;
+    }
+    jedema();
+}

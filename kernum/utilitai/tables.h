@@ -69,3 +69,13 @@ void tbimpr(std::string_view table, std::string_view format, Int unit, Int npari
 // record per line.
 void tbimex(std::string_view table, Int unit, Int nparim, TextTable lipaim, std::string_view format,
             std::string_view formar);
+
+// ------------------------------------------------------------------ characteristic quantities of a study
+// Creates the model's list of tables (global base) and its table of kind
+// "CARA_ETUDE" (columns GRANDEUR K8, VALE R) from the keywords LONGUEUR,
+// PRESSION, TEMPERATURE of occurrence 1 of motfac.
+void cetucr(std::string_view motfac, std::string_view modele);
+// Reads the three quantities (length, pressure, temperature; -1.0 when not
+// found once). code: 0 read, 1 the model has no list of tables, 2 a quantity
+// not found exactly once.
+void cetule(std::string_view modele, double& length, double& pressure, double& temperature, Int& code);
