@@ -31,6 +31,18 @@ Int code_of(std::vector<double> v, Int required = 0) {
     return code;
 }
 
+// The integer entry of a prepared function (8 items, the first ones given);
+// returns its address.
+Int make_entry(std::initializer_list<Int> items) {
+    JvSpan<Int> e;
+    wkvect("&&TEST.ENTRY", "V V I", 8, e);
+    Int k = 1;
+    for (Int v : items) e(k++) = v;
+    Int entry = 0;
+    jeveuo("&&TEST.ENTRY", "E", entry);
+    return entry;
+}
+
 }  // namespace
 
 class ChecksBuilders : public ftest::FunctionTest {
@@ -281,13 +293,7 @@ TEST_F(ChecksBuilders, PreparedFunctions) {
     Int aprol = 0, avale = 0;
     jeveut(fobj("F1", ".PROL"), "L", aprol);
     jeveut(fobj("F1", ".VALE"), "L", avale);
-    JvSpan<Int> e;
-    wkvect("&&TEST.ENTRY", "V V I", 8, e);
-    e(1) = 4;
-    e(2) = aprol;
-    e(3) = avale;
-    Int entry = 0;
-    jeveuo("&&TEST.ENTRY", "E", entry);
+    const Int entry = make_entry({4, aprol, avale});
     K24 names[2] = {K24("TEMP"), K24("TEMP")};
     const double vals[2] = {0.5, 2.5};
     double r = 0.0;
@@ -303,4 +309,30 @@ TEST_F(ChecksBuilders, PreparedFunctions) {
     K24 x[1] = {K24("X")};
     const double far[1] = {9.0};
     EXPECT_FATAL_KEY(fointa(entry, 1, TextTable::of(x, 1), {far, 1}, r), "CALCULEL6_63");
+}
+
+// A two-variable function prepared in an entry: members located through the
+// cumulative lengths of the collection, the parameter interval remembered.
+TEST_F(ChecksBuilders, PreparedTwoVariableFunctions) {
+    ftest::make_nappe("NAP", "P", {1.0, 3.0}, "X", {{0.0, 1.0}, {0.0, 0.5, 1.0}}, {{0.0, 1.0}, {0.0, 1.0, 3.0}});
+    const K24 coll = fobj("NAP", ".VALE");
+    Int aprol = 0, afirst = 0, acum = 0, apara = 0;
+    jeveut(fobj("NAP", ".PROL"), "L", aprol);
+    jeveut(jexnum(coll, 1), "L", afirst);
+    jeveut(jexatr(coll, "LONCUM"), "L", acum);
+    jeveut(fobj("NAP", ".PARA"), "L", apara);
+    const Int entry = make_entry({0, aprol, afirst, acum, apara, 2});
+    K24 names[2] = {K24("X"), K24("P")};
+    const double vals[2] = {0.75, 2.0};
+    double r = 0.0;
+    fointa(entry, 2, TextTable::of(names, 2), {vals, 2}, r);
+    EXPECT_DOUBLE_EQ(r, 0.5 * (0.75 + 2.0));  // member 1 gives 0.75, member 2 gives 2
+    EXPECT_EQ(zi(entry + 7), 1);
+    const double at_second[2] = {0.75, 3.0};
+    fointa(entry, 2, TextTable::of(names, 2), {at_second, 2}, r);
+    EXPECT_DOUBLE_EQ(r, 2.0);
+    // A kind outside the five stops at the reading of its parameters.
+    ftest::make_function("F1", {0, 1}, {0, 1}, "LIN LIN", "EE", "X", "XYZ");
+    Int ier = 0;
+    EXPECT_KERNEL_ASSERT(ftest::eval("F1", {"X"}, {0.5}, ier), "fonbpa");
 }
