@@ -291,6 +291,20 @@ void ordonp(std::string_view nomf) {
                 std::swap(par[std::size_t(c - 2)], par[std::size_t(j - 1)]);
                 std::swap(ordr[std::size_t(c - 2)], ordr[std::size_t(j - 1)]);
             }
+    // The members' interpolation and prolongation items follow their members.
+    const K24 proln = fobj(nomf, ".PROL");
+    Int lprol = 0;
+    jelira(proln, "LONUTI", lprol);
+    if (lprol >= 7 + 2 * k) {
+        JvSpan<K24> prol;
+        jeveuo(proln, "E", prol);
+        std::vector<K24> items(prol.begin() + 7, prol.begin() + 7 + 2 * k);
+        for (Int j = 1; j <= k; ++j) {
+            const Int from = ordr[std::size_t(j - 1)];
+            prol(2 * j + 6) = items[std::size_t(2 * from - 2)];
+            prol(2 * j + 7) = items[std::size_t(2 * from - 1)];
+        }
+    }
     JvSpan<double> p;
     wkvect(paran, "G V R", k, p);
     for (Int i = 1; i <= k; ++i) p(i) = par[std::size_t(i - 1)];

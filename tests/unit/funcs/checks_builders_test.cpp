@@ -99,6 +99,10 @@ TEST_F(ChecksBuilders, OrderingOfFunctions) {
     EXPECT_EQ(values_of("FC"), (std::vector<double>{1, 2, 10, -1, 20, -2}));
     // A two-variable function with decreasing parameters: members swapped.
     ftest::make_nappe("NAP", "P", {2.0, 1.0}, "X", {{0, 1}, {5, 6, 7}}, {{0, 2}, {50, 60, 70}});
+    JvSpan<K24> np;
+    jeveuo(fobj("NAP", ".PROL"), "E", np);
+    fassign(np(10), "LOG LOG");  // member 2
+    fassign(np(11), "CC");
     ftest::clear_log();
     ordonn("NAP", 0);
     EXPECT_EQ(ftest::logged_keys(), (std::vector<std::string>{"A UTILITAI3_37"}));
@@ -110,6 +114,10 @@ TEST_F(ChecksBuilders, OrderingOfFunctions) {
     ASSERT_EQ(m1.size(), 6);
     EXPECT_EQ(m1(1), 5.0);
     EXPECT_EQ(m1(6), 70.0);
+    jeveuo(fobj("NAP", ".PROL"), "L", np);
+    EXPECT_EQ(np(8), "LOG LOG");  // the member codes follow their member
+    EXPECT_EQ(np(9), "CC");
+    EXPECT_EQ(np(10), "LIN LIN");
     std::vector<double> sorted(4);
     const double in[] = {2, 1, 2, 0};
     fgordo(4, {in, 4}, {sorted.data(), 4});
@@ -263,6 +271,12 @@ TEST_F(ChecksBuilders, ComplexAndListEvaluators) {
     EXPECT_DOUBLE_EQ(out[1], 6.0);
     EXPECT_DOUBLE_EQ(out[2], 7.0);  // at an abscissa: the end of the interval before
     EXPECT_DOUBLE_EQ(out[3], 15.0);
+    // Every point left of the first abscissa: the left prolongation for all.
+    const double all_left[] = {-2, -1};
+    fointr("F", TextTable{const_cast<char*>(prol[0].data()), 24, 6}, 3, {var, 3}, {fon, 3}, 2, {all_left, 2},
+           {out, 2}, ier);
+    EXPECT_DOUBLE_EQ(out[0], 5.0);
+    EXPECT_DOUBLE_EQ(out[1], 5.0);
     std::vector<K24> prol_e = prol;
     fassign(prol_e[4], "EE");
     EXPECT_FATAL_KEY(fointr("F", TextTable{prol_e[0].data(), 24, 6}, 3, {var, 3}, {fon, 3}, 4, {asked, 4}, {out, 4},
