@@ -38,6 +38,12 @@ void fozero(std::string_view nomf);
 // being computed. ier: 0 on success; resu is r8vide() on failure.
 void fointe(std::string_view report_mode, std::string_view nomf, Int nbpu, TextTable nompu,
             JvSpan<const double> valpu, double& resu, Int& ier);
+// Same, inside an element computation: the command variables that have a
+// value at the point (family fami, point kpg, sub-point ksp, state "+", "-"
+// or "REF") come first in the list of variables.
+void fointe_varc(std::string_view report_mode, std::string_view fami, Int kpg, Int ksp, std::string_view state,
+                 std::string_view nomf, Int nbpu, TextTable nompu, JvSpan<const double> valpu, double& resu,
+                 Int& ier);
 // Empties the evaluation cache (run start and after every command).
 void foint0();
 // Locates x among n increasing abscissae with the prolongation code prol.

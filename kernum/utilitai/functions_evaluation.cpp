@@ -458,3 +458,35 @@ report:
     }
     jedema();
 }
+
+void fointe_varc(std::string_view report_mode, std::string_view fami, Int kpg, Int ksp, std::string_view state,
+                 std::string_view nomf, Int nbpu, TextTable nompu, JvSpan<const double> valpu, double& resu,
+                 Int& ier) {
+    using namespace calcul_module;
+    ASSERT_T(ca_iactif_ > 0, "ca_iactif_ .gt. 0");
+    if (ca_nbcvrc_ <= 0) {
+        fointe(report_mode, nomf, nbpu, nompu, valpu, resu, ier);
+        return;
+    }
+    K8 names[npmax];
+    double values[npmax];
+    Int n = 0;
+    for (Int i = 1; i <= ca_nbcvrc_; ++i) {
+        const K8 name = zk8(ca_jvcnom_ + i - 1);
+        double v = 0.0;
+        Int iret = 0;
+        rcvarc(" ", name, state, fami, kpg, ksp, v, iret);
+        if (iret != 0) continue;
+        ASSERT_T(n < npmax, "nbpar .le. 10");
+        names[n] = name;
+        values[n] = v;
+        ++n;
+    }
+    for (Int k = 1; k <= nbpu; ++k) {
+        ASSERT_T(n < npmax, "nbpar .le. 10");
+        names[n] = nompu.get(k).substr(0, std::min<std::size_t>(nompu.width, 8));
+        values[n] = valpu(k);
+        ++n;
+    }
+    fointe(report_mode, nomf, n, TextTable::of(names, std::size_t(n)), {values, n}, resu, ier);
+}

@@ -5,6 +5,7 @@
 
 #include "funcs_support.h"
 #include "machine_constants.h"
+#include "utilitai/element_services.h"
 
 using ftest::eval;
 
@@ -310,4 +311,57 @@ TEST_F(Evaluation, CacheSlotsEvictionAndReset) {
     ftest::destroy("F1");
     ftest::make_function("F1", {0.0, 1.0}, {0.0, 4.0});
     EXPECT_DOUBLE_EQ(eval("F1", {"X"}, {0.5}, ier), 2.0);
+}
+
+// Inside an element computation: the command variables with a value at the
+// point come first. This test program stands in for the element driver's
+// reading of command variables: TEMP = 20 and SECH = 0.5 at the point, HYDR
+// undefined.
+void rcvarc(std::string_view, std::string_view name, std::string_view, std::string_view, Int, Int, double& value,
+            Int& iret) {
+    iret = 0;
+    if (feq(name, "TEMP"))
+        value = 20.0;
+    else if (feq(name, "SECH"))
+        value = 0.5;
+    else
+        iret = 1;
+}
+
+TEST_F(Evaluation, CommandVariablesOfAnElementComputation) {
+    using namespace calcul_module;
+    ftest::make_function("F1", {0.0, 1.0}, {0.0, 100.0}, "LIN LIN", "EE", "SECH");
+    ftest::make_function("F2", {0.0, 10.0}, {0.0, 10.0}, "LIN LIN", "EE", "X");
+    K16 nm[2] = {K16("X"), K16("Y")};
+    const double vals[2] = {3.0, 4.0};
+    double r = 0.0;
+    Int ier = 0;
+    EXPECT_KERNEL_ASSERT(fointe_varc(" ", "RIGI", 1, 1, "+", "F1", 2, TextTable::of(nm, 2), {vals, 2}, r, ier),
+                         "ca_iactif_ .gt. 0");
+    JvSpan<K8> cv;
+    wkvect("&&TEST.CVRC", "V V K8", 3, cv);
+    fassign(cv(1), "TEMP");
+    fassign(cv(2), "HYDR");
+    fassign(cv(3), "SECH");
+    Int a = 0;
+    jeveuo("&&TEST.CVRC", "L", a);
+    ca_iactif_ = 1;
+    ca_nbcvrc_ = 3;
+    ca_jvcnom_ = a;
+    fointe_varc(" ", "RIGI", 1, 1, "+", "F1", 2, TextTable::of(nm, 2), {vals, 2}, r, ier);
+    EXPECT_EQ(ier, 0);
+    EXPECT_DOUBLE_EQ(r, 50.0);
+    fointe_varc(" ", "RIGI", 1, 1, "+", "F2", 2, TextTable::of(nm, 2), {vals, 2}, r, ier);
+    EXPECT_DOUBLE_EQ(r, 3.0);
+    // The list fointe receives: the two present command variables, then the caller's.
+    ftest::clear_log();
+    ftest::make_function("F3", {0.0, 1.0}, {0.0, 1.0}, "LIN LIN", "EE", "INST");
+    fointe_varc(" ", "RIGI", 1, 1, "+", "F3", 2, TextTable::of(nm, 2), {vals, 2}, r, ier);
+    EXPECT_EQ(ier, 130);
+    const auto log = ftest::logged();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[2].texts, (std::vector<std::string>{"TEMP", "SECH", "X", "Y"}));
+    ca_iactif_ = 0;
+    ca_nbcvrc_ = 0;
+    ca_jvcnom_ = 0;
 }
