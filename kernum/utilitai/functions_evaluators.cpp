@@ -202,6 +202,7 @@ void fointr(std::string_view nomfon, TextTable prol, Int nbvar, JvSpan<const dou
     const std::string_view kind = prol.get(1);
     const K24 nomf24(nomfon);
     if (kind.substr(0, 8) == "FONCTION") {
+        if (nbres < 1) return;  // nothing asked
         const std::string_view pg = prol.get(5).substr(0, 2);
         const std::string_view interp = prol.get(2).substr(0, 8);
         if (nbvar == 1) {
