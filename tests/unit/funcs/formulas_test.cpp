@@ -23,12 +23,11 @@ namespace {
 void make_formula(std::string_view name, std::vector<std::string> vars, Int context) {
     JvSpan<K24> p;
     wkvect(fobj(name, ".PROL"), "G V K24", 6, p);
-    fassign(p(1), "INTERPRE");
-    fassign(p(2), "LIN LIN");
-    fassign(p(3), "TOUTPARA");
-    fassign(p(4), "TOUTRESU");
-    fassign(p(5), "EE");
-    fassign(p(6), name);
+    Int k = 1;
+    for (std::string_view item : {std::string_view("INTERPRE"), std::string_view("LIN LIN"),
+                                  std::string_view("TOUTPARA"), std::string_view("TOUTRESU"), std::string_view("EE"),
+                                  name})
+        fassign(p(k++), item);
     JvSpan<K24> nova;
     wkvect(fobj(name, ".NOVA"), "G V K24", Int(vars.size()), nova);
     for (std::size_t k = 0; k < vars.size(); ++k) fassign(nova(Int(k) + 1), vars[k]);
