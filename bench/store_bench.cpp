@@ -13,12 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "embedded_python.h"
 #include "jeveux/jeveux.h"
 #include "jeveux/jeveux_private.h"
 #include "jeveux/store_bases.h"
 #include "utilitai/memory_figures.h"
-
-extern "C" void initVimboModules();
 
 namespace {
 
@@ -37,16 +36,6 @@ void row(const char* what, Int count, double secs, const char* unit = "op") {
                 secs * 1e9 / double(count), unit);
 }
 
-void start_python() {
-    initVimboModules();
-    Py_Initialize();
-    const std::string setup = std::string("import sys\n") + "sys.path[:0] = ['" VB_SOURCE_DIR "/python', '" +
-                              VB_LIBRARY_DIR + "']\n" +
-                              "import code_vimbo.testing\n"
-                              "code_vimbo.testing.register_for_tests()\n";
-    if (PyRun_SimpleString(setup.c_str()) != 0) std::exit(2);
-}
-
 void set_option(const std::string& name, const std::string& value) {
     PyRun_SimpleString(("import code_vimbo.testing as _t\n_t.OPTIONS.set_option('" + name + "', " + value + ")\n").c_str());
 }
@@ -58,7 +47,7 @@ int main(int argc, char** argv) {
     const Int base_mb = argc > 2 ? std::atoll(argv[2]) : 400;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    start_python();
+    if (!start_embedded_python()) return 2;
     set_option("repglob", "'" + dir + "'");
     set_option("repvola", "'" + dir + "'");
 

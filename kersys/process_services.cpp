@@ -93,8 +93,6 @@ void datetoi_of(const std::tm& lt, Int* t) {
     t[5] = lt.tm_sec;
 }
 
-extern "C" {
-
 void hpalloc(void** addr, Int words, Int* iret, Int abort_flag) {
     if (words <= 0) {
         *iret = -1;
@@ -198,5 +196,4 @@ void cpfile(const char* action, Int action_len, const char* src, Int src_len, co
     }
     std::fflush(stdout);
     std::fflush(stderr);
-}
 }

@@ -8,7 +8,6 @@
 
 #include "vb/types.h"
 
-extern "C" {
 // Takes a block of words * 8 bytes and stores its address in *addr.
 // Status 0, -1 for words <= 0 (addr untouched), -2 when the system has no
 // memory; with abort_flag != 0 a failure aborts the process at once.
@@ -36,7 +35,6 @@ void strmov(const char* src, Int s, Int n, char* dst, Int d);
 // Copies (action 'C') or moves ('M') a file; failures are reported on the
 // error stream only.
 void cpfile(const char* action, Int action_len, const char* src, Int src_len, const char* dst, Int dst_len);
-}
 
 // The kloklo and datetoi layouts for a given broken-down local time.
 void kloklo_of(const std::tm& lt, Int* t);

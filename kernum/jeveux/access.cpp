@@ -6,22 +6,41 @@
 namespace jv {
 namespace {
 
+// What a view needs of the object reached: its declared length (as jgetlmx
+// answers it) and its type letter and element length.
+struct Reached {
+    Int lonmax = -1;
+    char type = ' ';
+    Int ltyp = 0;
+};
+
 // Shared body of jeveuo and jeveuoc: the address of the values, the
 // reference array used.
-Int access_values(std::string_view name, std::string_view usage, bool grow, int& refkind) {
+Int access_values(std::string_view name, std::string_view usage, bool grow, int& refkind, Reached* out = nullptr) {
     JvStore& s = jvs();
     Registers& r = s.reg;
     const FixedText<32> nom(name);
     const char u = usage.empty() ? ' ' : usage[0];
-    if (usage.size() > 1 || (u != 'L' && u != 'E')) utmess("F", "JEVEUX1_27", {.valk = {usage.substr(0, 1)}});
+    if (u != 'L' && u != 'E') utmess("F", "JEVEUX1_27", {.valk = {usage.substr(0, 1)}});
     const Int result = find_existing(nom);
     Int index = 0;
     if (result == 1) {
         const Int ic = r.osclass, id = r.osid;
         JvClass& c = cl(ic);
         if (c.GENR(id) == 'N') utmess("F", "JEVEUX1_20", {.valk = {nom.view()}});
+        if (out) *out = Reached{c.LONG(id), c.TYPE(id), c.LTYP(id)};
         if (grow && c.nblmax > 0 && 100 * c.nblused > 50 * c.nblmax) jjagod(ic, 2 * c.nblmax);
         refkind = refkind_of(c.TYPE(id), c.LTYP(id));
+        // Already in use with nothing to change: the values stay where they
+        // are and only the address is computed.
+        const Int pos = c.IADM1(id);
+        if (pos != 0 && refkind != rk_none && s.mk.ipgc != -1 && seg_head(pos) == istat_u &&
+            seg_objnum(pos) == id && seg_class(pos) == ic) {
+            const Int t = seg_trail(pos);
+            const Int ltyp = c.LTYP(id);
+            const std::intptr_t d = zorigin() + pos * lint + seg_shift(pos) - zbase(refkind);
+            if ((t == istat_d || (u == 'L' && t == istat_a)) && d % ltyp == 0) return static_cast<Int>(d / ltyp) + 1;
+        }
         jjalty(c.TYPE(id), c.LTYP(id), u, 1, index);
         return index;
     }
@@ -33,6 +52,7 @@ Int access_values(std::string_view name, std::string_view usage, bool grow, int&
     if (suffix == "$$XATR  ") {
         const Int id = r.atrid;
         refkind = rk_i;
+        if (out) *out = Reached{c.LONG(id), 'I', lint};
         return jxlocs(rk_i, c.GENR(id), c.LTYP(id), c.LTYP(id) * c.LONO(id), c.IADM1(id), false);
     }
     int kind = 2;
@@ -45,6 +65,15 @@ Int access_values(std::string_view name, std::string_view usage, bool grow, int&
         utmess("F", "JEVEUX1_21", {.valk = {nom.view()}});
     }
     const Int ideso = desc_word(descpos, 2);
+    if (out) {
+        const Int ixlong = desc_word(descpos, 8);
+        Int lonmax = -1;
+        if (ixlong == 0)
+            lonmax = c.LONG(ideso);
+        else if (lxlgut_len(suffix) != 0)
+            lonmax = obj_ints(ic, ixlong)[r.ocnum - 1];
+        *out = Reached{lonmax, c.TYPE(ideso), c.LTYP(ideso)};
+    }
     if (grow && c.nblmax > 0 && 100 * c.nblused > 50 * c.nblmax) jjagod(ic, 2 * c.nblmax);
     refkind = refkind_of(c.TYPE(ideso), c.LTYP(ideso));
     jjalty(c.TYPE(ideso), c.LTYP(ideso), u, kind, index);
@@ -55,6 +84,22 @@ Int access_values(std::string_view name, std::string_view usage, bool grow, int&
 }
 
 }  // namespace
+
+void* view_values(std::string_view name, std::string_view usage, JvArray array, std::string_view source, Int& n) {
+    int rk = 0;
+    Reached o;
+    const Int a = access_values(name, usage, true, rk, &o);
+    const int k = static_cast<int>(array);
+    const bool ok = o.type == 'K' ? (k >= rk_k8 && refkind_len[k] == o.ltyp) : refkind_of(o.type, o.ltyp) == k;
+    if (!ok) {
+        static constexpr std::string_view texts[10] = {"I", "S", "R", "C", "L", "K8", "K16", "K24", "K32", "K80"};
+        check_view_type(name, texts[k], source);
+    }
+    // Bounds 1..LONMAX: no values when LONMAX is not defined (-1).
+    n = o.lonmax < 0 ? 0 : o.lonmax;
+    return reinterpret_cast<void*>(zbase(k) + (a - 1) * refkind_len[k]);
+}
+
 }  // namespace jv
 
 using namespace jv;

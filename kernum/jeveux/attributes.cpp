@@ -116,7 +116,6 @@ void lira(std::string_view name, std::string_view attribute, Answer& ans) {
              at.substr(0, std::min<std::size_t>(4, at.size())) == "LONU") &&
             g != 'E' && g != 'V')
             utmess("F", "JEVEUX1_10", {.valk = {std::string_view(&c.GENR(id), 1)}});
-        const bool whole = collection && k == 0;
         const bool member = collection && k > 0;
         auto coll_vec = [&](Int word) -> Int* { return obj_ints(ic, desc_word(descpos, word)); };
         if (at == "CLAS") {
@@ -191,7 +190,6 @@ void lira(std::string_view name, std::string_view attribute, Answer& ans) {
         } else {
             utmess("F", "JEVEUX1_04", {.valk = {at}});
         }
-        (void)whole;
     }
     if (collection) jjlide("JELIBE", FixedText<32>(nom.sub(1, 24)), 2);
     s.mk.ipgc = ipgc0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "jeveux/jeveux_private.h"
@@ -107,13 +108,14 @@ void empty_buffers(Int ic, const SysAlloc& a) {
 }
 
 // Attributes of system object k: genre V, type and element length, lengths.
+// A text table's allocated length is raised to whole words (SysAlloc).
 void describe_sysobj(Int ic, Int k, char type, Int ltyp, Int len) {
     jv::JvClass& c = jv::cl(ic);
     c.GENR(k) = 'V';
     c.TYPE(k) = type;
     c.LTYP(k) = ltyp;
     c.LONG(k) = len;
-    c.LONO(k) = len;
+    c.LONO(k) = SysAlloc::alloc_len(len, ltyp);
 }
 
 // The system objects stay in use, and count as modified, for the life of the
@@ -213,7 +215,7 @@ void new_base(Int ic, Int nrep, Int maxrec, Int lbloc) {
     for (Int k = 1; k <= nsysobj; ++k) {
         Int iret = 0;
         jjcren(sysobj_name(ic, kSys[k].name).view(), 1, iret);
-        describe_sysobj(ic, k, kSys[k].type, kSys[k].ltyp, SysAlloc::alloc_len(len[k], kSys[k].ltyp));
+        describe_sysobj(ic, k, kSys[k].type, kSys[k].ltyp, len[k]);
         pin_sysobj(ic, k);
         if (k == so_cara) jxecro(ic, c.IADM1(k), c.iadd_pair(k), sys_bytes(ic, k), 0, k);
     }
@@ -615,6 +617,13 @@ void jefini(std::string_view kcond, bool closeall) {
     const bool normal = cond == K8("NORMAL"), erreur = cond == K8("ERREUR"), test = cond == K8("TEST");
     ASSERT(normal || erreur || test);
     const std::string_view closing = erreur ? "SAUVE" : "";
+    if (test) {
+        const std::string title = "     JEFINI     " + std::string(cond.view());
+        for (Int ic = 1; ic <= s.nbfic; ++ic) {
+            const char letter = s.classe[ic - 1];
+            if (letter != ' ' && letter != '$') jeimpr(6, std::string_view(&letter, 1), title);
+        }
+    }
     if (erreur) vbabrt(6);
     if (closeall) {
         for (Int ic = 1; ic <= s.nbfic; ++ic) {
@@ -689,3 +698,41 @@ void jefini(std::string_view kcond, bool closeall) {
     xfini();
     s.started = false;
 }
+
+namespace jv {
+
+void verify_base_spill(char letter, Int nb) {
+    JvStore& s = jvs();
+    const Int ic = class_slot(letter);
+    ASSERT_T(ic != 0, "ic .ne. 0");
+    JvClass& c = cl(ic);
+    const Int w = c.reclen * 256;
+    const Int m = nb * c.nblmax / 25;
+    utmess("I", "JEVEUX1_97",
+           {.vali = {c.reclen * 8192 * c.nblmax, c.reclen * 8192, c.reclen * 1024, c.nblmax, w, m, m * w * 8, m * w,
+                     c.filemax * 1000, s.basemax * 1024}});
+    const std::string stem(c.filestem.view().substr(0, 4));
+    FixedText<512> f1, f2;
+    get_jvbasename(stem, 1, f1);
+    get_jvbasename(stem, 2, f2);
+    auto exists = [](const FixedText<512>& f) { return std::filesystem::exists(std::string(f.trimmed())); };
+    ASSERT_T(exists(f1), "exist");
+    ASSERT_T(!exists(f2), ".not. exist");
+    Int i = 0, after = 0, cumul = 0;
+    for (;;) {
+        const bool spilled = exists(f2);
+        if (spilled ? after >= 10 : i >= m) break;
+        if (spilled) ++after;
+        ++i;
+        char name[40];
+        std::snprintf(name, sizeof name, "&&VERI_BASE.%7lld", static_cast<long long>(i));
+        Int a = 0;
+        wkvect(name, std::string(1, letter) + " V I", w, a);
+        jelibe(name);
+        cumul += w;
+        utmess("I", "JEVEUX1_98", {.valk = {name}, .si = cumul});
+    }
+    utmess("I", "JEVEUX1_99", {.valk = {stem, exists(f2) ? "OK  " : "NOOK"}});
+}
+
+}  // namespace jv

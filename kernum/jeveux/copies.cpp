@@ -97,8 +97,7 @@ Int register_simple(Int ict, const FixedText<32>& name32) {
 
 // Copies member k of source collection (ics, cos, descs) into target (ict,
 // cot, desct); the member is put in use for writing.
-void copy_member(Int ics, Int cos, Int descs, Int ict, Int cot, Int desct, Int k, std::string_view source24) {
-    (void)cos;
+void copy_member(Int ics, Int descs, Int ict, Int cot, Int desct, Int k, std::string_view source24) {
     JvClass& s = cl(ics);
     const Int idesos = desc_word(descs, 2);
     const Int ixlono = desc_word(descs, 9);
@@ -239,7 +238,7 @@ void dup_collection(Int ics, Int cos, Int ict, std::string_view source24, std::s
     }
     if (!contig) {
         for (Int k = 1; k <= m; ++k) {
-            copy_member(ics, cos, descs, ict, cot, desct, k, source24);
+            copy_member(ics, descs, ict, cot, desct, k, source24);
             if (!grow && obj_ints(ict, desc_word(desct, 4))[2 * k - 2] != 0) {
                 set_current_collection(ict, cot, target24);
                 r.ocnum = k;

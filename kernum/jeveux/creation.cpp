@@ -144,6 +144,10 @@ void jecrec(std::string_view name, std::string_view attributes, std::string_view
     if (ic == 0) utmess("F", "JEVEUX_68", {.valk = {k.w[0].sub(1, 1)}});
     r.curclass = ic;
     const FixedText<32> nom(n24.view());
+    // The current collection's name is answered from the registers without a
+    // search: it exists already, and is refused as any duplicate.
+    if (n24 == r.coname && r.coclass != 0 && r.coid != 0 && cl(r.coclass).RNOM(r.coid) == nom.view())
+        utmess("F", "JEVEUX_10", {.valk = {nom.view(), cl(r.coclass).basename.view()}});
     Int result = 0;
     jjvern(nom, 2, result);
     if (result == 1) utmess("F", "JEVEUX_69", {.valk = {n24.view()}});

@@ -116,15 +116,17 @@ namespace jv {
 void check_view_type(std::string_view name, std::string_view expected, std::string_view source);
 }
 
+namespace jv {
+// jeveuo answering the first value as a pointer of the reference array, with
+// n = LONMAX (as jgetlmx answers it); a view of another type than the
+// object's fails the assertion "ktyp .eq. '<type>'".
+void* view_values(std::string_view name, std::string_view usage, JvArray array, std::string_view source, Int& n);
+}
+
 template <typename T>
 void jeveuo(std::string_view name, std::string_view usage, JvSpan<T>& view) {
-    Int a = 0;
-    jeveuo(name, usage, a);
     Int n = 0;
-    jgetlmx(name, n);
-    jv::check_view_type(name, JvTypeOf<T>::text, "jeveuo");
-    void* p = nullptr;
-    jgetptc(a, p, JvTypeOf<T>::arr);
+    void* p = jv::view_values(name, usage, JvTypeOf<T>::arr, "jeveuo", n);
     view = JvSpan<T>{static_cast<T*>(p), n};
 }
 

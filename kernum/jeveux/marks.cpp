@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "jeveux/jeveux_private.h"
+#include "jeveux/store_bases.h"
 #include "supervis/utmess.h"
 
 namespace jv {
@@ -139,6 +140,7 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
     }
 
     std::vector<Entry> entries;
+    entries.reserve(16);
     Registers& r = s.reg;
     if (kind == 1) {
         const Int ic = r.osclass, id = r.osid;
@@ -150,9 +152,9 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
         JvClass& c = cl(ic);
         const std::string_view suffix = name32.size() >= 32 ? name32.substr(24, 8) : std::string_view("        ");
         if (lxlgut_len(suffix) != 0) {
-            jjcroc(suffix, 0);
             const Int descpos = c.IADM1(coid);
             if (descpos == 0) return;
+            jjcroc(suffix, 0);
             ASSERT_T(desc_word(descpos, 3) != 0, "ixiadd .ne. 0");
             const Int k = r.ocnum;
             if (k <= 0) return;
@@ -321,6 +323,10 @@ void jemarq() {
 void jedema() {
     JvStore& s = jvs();
     MarkStack& mk = s.mk;
+    // A store routine interrupted by a fatal message (levels -1 and -2 are
+    // the store's own, set for the time of one call): its call is abandoned
+    // and the user levels are closed from the last one.
+    if (mk.ipgc < 0) mk.ipgc = mk.levelused;
     if (mk.ipgc <= 0) utmess("F", "JEVEUX_06");
     const Int f = leveltab()[mk.ipgc - 1];
     const Int l = mk.objlistused;
@@ -377,7 +383,12 @@ void jedema() {
     mk.ipgc -= 1;
 }
 
-void jevema(Int& level) { level = jvs().mk.ipgc; }
+// The levels -1 and -2 are seen only inside the store's own calls; a call
+// interrupted by a fatal message leaves the user level in levelused.
+void jevema(Int& level) {
+    const MarkStack& mk = jvs().mk;
+    level = mk.ipgc >= 0 ? mk.ipgc : mk.levelused;
+}
 
 void jelibe(std::string_view name) {
     if (lxlgut_len(name) == 0) utmess("F", "JEVEUX1_08", {.valk = {name}});
@@ -404,11 +415,10 @@ void jelibz(std::string_view clas) {
                 if (desc_word(descpos, 3) != 0 && ixmarq != 0 && c.IADM1(ixmarq) != 0) {
                     const Int* vm = obj_ints(ic, ixmarq);
                     for (Int k = 1; k <= m && !found; ++k) found = vm[2 * k - 2] == -1;
-                } else {
-                    for (Int w = 11; w >= 2 && !found; --w) {
-                        const Int j = desc_word(descpos, w);
-                        found = j > 0 && c.MARQ1(j) == -1;
-                    }
+                }
+                for (Int w = 11; w >= 2 && !found; --w) {
+                    const Int j = desc_word(descpos, w);
+                    found = j > 0 && c.MARQ1(j) == -1;
                 }
                 if (!found) continue;
                 r.curclass = ic;
@@ -443,4 +453,45 @@ void jedbg2(Int& previous, Int newvalue) {
 
 void jvinfo(Int level) {
     if (level >= 0) jvs().jvnivo = level;
+}
+
+void jerecu(std::string_view clas) {
+    for (Int ic : classes_of(clas)) {
+        JvClass& c = cl(ic);
+        if (c.nfreedsmall < c.freelimit) continue;
+        const Int words = c.reclen * 1024;
+        const Int lgbl = words * lint;
+        Int pos = 0, handle = 0;
+        const Int* buf = alloc_work_ints(words, pos, handle);
+        if (c.wrrec > 0) {
+            jxecrb(ic, c.wrrec, seg_bytepos(c.IADM1(so_tecr)), lgbl, 0, 0);
+            c.wrrec = 0;
+        }
+        if (c.rddirty) {
+            jxecrb(ic, c.rdrec, seg_bytepos(c.IADM1(so_tlec)), lgbl, 0, 0);
+            c.rddirty = false;
+            c.rdrec = 0;
+        }
+        for (Int k = 2; k <= c.nblused; ++k) {
+            if (c.USADI(3 * k - 2) != 0 || c.USADI(3 * k - 1) != 0 || c.USADI(3 * k) <= 0) continue;
+            jxlirb(ic, k, seg_bytepos(pos), lgbl);
+            bool keep = false;
+            for (Int w = 0; w + 2 < words;) {
+                const Int coll = buf[w], obj = buf[w + 1], len = buf[w + 2];
+                if (coll == 0 && obj == 0) break;
+                if (coll >= 0 && obj >= 0) {
+                    keep = true;
+                    break;
+                }
+                w += 3 + len;
+            }
+            if (!keep) {
+                c.USADI(3 * k - 2) = -1;
+                c.USADI(3 * k - 1) = -1;
+                c.USADI(3 * k) = 0;
+            }
+        }
+        jjlidy(handle, pos);
+        c.nfreedsmall = 0;
+    }
 }

@@ -204,14 +204,12 @@ registers:
 
 namespace {
 
-// Allocates a class segment for system object k of class ic with the given
-// element count and kind; records it and returns the values.
-std::byte* new_sysobj(Int ic, Int k, char type, Int ltyp, Int count, bool blanks, Int& pos, Int& handle) {
+// Allocates a class segment for a system table of count elements of ltyp
+// bytes (texts blank-filled, integers zeroed); returns its values.
+std::byte* new_sysobj(Int ic, Int ltyp, Int count, bool text, Int& pos, Int& handle) {
     Int index = 0;
     const Int bytes = ((ltyp * count + lint - 1) / lint) * lint;
-    jjalls(bytes, ic, 'V', blanks ? 'K' : 'I', ltyp, "INIT", rk_none, index, pos, handle);
-    (void)k;
-    (void)type;
+    jjalls(bytes, ic, 'V', text ? 'K' : 'I', ltyp, "INIT", rk_none, index, pos, handle);
     return spos_ptr(pos);
 }
 
@@ -234,8 +232,8 @@ void jjarep(Int ic, Int newcap) {
 
     // New hash and name tables.
     Int hpos = 0, hhandle = 0, rpos = 0, rhandle = 0;
-    Int* nhcod = reinterpret_cast<Int*>(new_sysobj(ic, so_hcod, 'I', lint, nhnew, false, hpos, hhandle));
-    char* nrnom = reinterpret_cast<char*>(new_sysobj(ic, so_rnom, 'K', 32, newcap, true, rpos, rhandle));
+    Int* nhcod = reinterpret_cast<Int*>(new_sysobj(ic, lint, nhnew, false, hpos, hhandle));
+    char* nrnom = reinterpret_cast<char*>(new_sysobj(ic, 32, newcap, true, rpos, rhandle));
     for (Int j = 1; j <= newcap; ++j) set_free_name(nrnom + (j - 1) * 32);
     for (Int j = 1; j <= c.nobjmax; ++j) {
         const char* nm = c.RNOMp(j);
@@ -259,7 +257,6 @@ void jjarep(Int ic, Int newcap) {
         }
         if (!placed) utmess("F", "JEVEUX_58");
     }
-    const Int oldcap = c.nobjmax;
     c.nhash = nhnew;
     c.nobjmax = newcap;
     c.CARA(1) = newcap;
@@ -286,8 +283,7 @@ void jjarep(Int ic, Int newcap) {
     newpos[so_rnom] = rpos;
     newhandle[so_rnom] = rhandle;
     for (const Tab& t : tabs) {
-        std::byte* nv = new_sysobj(ic, t.k, t.text ? 'K' : 'I', t.ltyp, t.per * newcap, t.text, newpos[t.k],
-                                   newhandle[t.k]);
+        std::byte* nv = new_sysobj(ic, t.ltyp, t.per * newcap, t.text, newpos[t.k], newhandle[t.k]);
         const std::byte* ov = seg_values(c.IADM1(t.k));
         std::memcpy(nv, ov, static_cast<std::size_t>(t.ltyp * t.per * c.nobjused));
     }
@@ -333,7 +329,6 @@ void jjarep(Int ic, Int newcap) {
     }
     c.CARA(7) = c.IADD1(so_iadd);
     c.CARA(8) = c.IADD2(so_iadd);
-    (void)oldcap;
     s.mem.dynmode = dyn0;
     s.mk.ipgc = ipgc0;
 }

@@ -37,6 +37,11 @@ void jxdate(Int& date);
 double jevtbl(std::string_view name);
 void jevtbl_set(std::string_view name, double value);
 
+// Debug check that a base spills into a second file: reads the keywords
+// VERI_BASE (class letter) and VERI_BASE_NB of the factor keyword DEBUG of the
+// current command.
+void dbg_base();
+
 // Takes an object, a collection or one member out of memory; freed: bytes.
 void jelibd(std::string_view objname, Int& freed);
 
@@ -55,6 +60,8 @@ void jxlir1(Int ic, Int* cara13);
 // from the class's start and end modes); closes files 1..nfiles.
 void jxouvr(Int ic, Int n, std::optional<Int> mode = std::nullopt);
 void jxferm(Int ic);
+// The check of dbg_base for class letter with the count nb.
+void verify_base_spill(char letter, Int nb);
 // Byte position in the zone of the first value of the segment at zone
 // position segpos (its shift included).
 Int seg_bytepos(Int segpos);

@@ -29,6 +29,6 @@ void ulclos();
 void enlird(TextOut date);
 // Records that the store is stopped.
 void xfini();
-// Sets the store's limit and the run's total memory from the memory the
-// process already uses; lprint: report the settings.
-void adjust_memlimit(bool lprint);
+// Prints on unit the catalogue of the objects of class letter (blank: every
+// class) under the title mess.
+void jeimpr(Int unit, std::string_view letter, std::string_view mess);

@@ -27,9 +27,11 @@ const bool anchors_ready = anchors_init();
 
 }  // namespace
 
-std::intptr_t zbase(int k) { return reinterpret_cast<std::intptr_t>(anchors[k]); }
+// Protected: exported, and bound locally inside the kernel library (no
+// indirection on the store's hot paths).
+[[gnu::visibility("protected")]] std::intptr_t zbase(int k) { return reinterpret_cast<std::intptr_t>(anchors[k]); }
 
-JvStore& jvs() { return the_store; }
+[[gnu::visibility("protected")]] JvStore& jvs() { return the_store; }
 
 void jv_init_tables() {
     JvStore& s = the_store;

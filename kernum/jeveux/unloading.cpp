@@ -1,6 +1,8 @@
 // Memory limit of the store and dynamic unloading: released segments are
 // written back when modified and given back to the system allocator when a
 // new segment would pass the limit; the limit follows the process's memory.
+#include <mpi.h>
+
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -11,6 +13,10 @@
 #include "process_services.h"
 #include "supervis/utmess.h"
 #include "utilitai/memory_figures.h"
+#if __has_include("mpi/vbmpi.h")
+#include "mpi/vbmpi.h"
+#define VB_HAVE_VBMPI 1
+#endif
 
 namespace jv {
 
@@ -40,8 +46,19 @@ float uniform01() {
 bool unload_class(Int ic, Int mode, Int bound, Int& freed) {
     JvClass& c = cl(ic);
     const bool keep_modified = mode == 2 || mode == 3;
+    // A process where MPI is not running (a tool, a unit test) is the first
+    // and only one.
     Int rank = 0, nproc = 1;
-    vbmpi_info(rank, nproc);
+    int running = 0, finalized = 0;
+    MPI_Initialized(&running);
+    MPI_Finalized(&finalized);
+    if (running && !finalized) {
+#ifdef VB_HAVE_VBMPI
+        vbmpi_info({.rank = &rank, .size = &nproc});
+#else
+        vbmpi_info(rank, nproc);
+#endif
+    }
     if (rank != 0) {
         for (Int l = 2; l <= c.nobjused; ++l) {
             const Int j = static_cast<Int>(double(l) * double(uniform01())) + 1;
@@ -50,6 +67,9 @@ bool unload_class(Int ic, Int mode, Int bound, Int& freed) {
     }
     for (Int e = 1; e <= c.nobjused; ++e) {
         const Int i = c.INDI(e);
+        // The class's own tables stay for the life of the class (they are in
+        // use once it is open, and must not go while it is being opened).
+        if (i <= nsysobj) continue;
         const Int pos = c.IADM1(i);
         if (pos == 0) continue;
         const Int head = seg_head(pos);
@@ -101,8 +121,9 @@ void adjust_limit() {
     double v[5] = {0, 0, 0, 0, 0};
     read_figures(v);
     if (is_enabled(2, 10)) {
-        for (int k = 0; k < 5; ++k) std::printf(" DEBUG: %s %.17g\n", keys[k], v[k]);
-        std::fflush(stdout);
+        std::FILE* out = ulfile(6);
+        for (int k = 0; k < 5; ++k) std::fprintf(out, " DEBUG: %s %.17g\n", keys[k], v[k]);
+        std::fflush(out);
     }
     const double cour = v[0], rlq = v[1], vmsize = v[2], tota = v[3], limit_old = v[4];
     if (!(vmsize > 0 && vmsize - (rlq + cour) > 0)) return;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ParallelUtilities/MPIHelpers.h"
 #include "shared_variables.h"
 #include "supervis/runtime_services.h"
 #include "supervis/supervisor.h"
@@ -197,5 +198,50 @@ Arguments:
             py::arg("value"));
     mod.def("reset_tpmax", &reset_tpmax, R"(
 Reset the cache value of tpmax (for internal use only).
+        )");
+    mod.def("vbmpi_set", &vbmpi_set, R"(
+Set the current MPI communicator.
+
+Arguments:
+    comm (int): id of the communicator.
+        )");
+    mod.def("vbmpi_get", &vbmpi_get, R"(
+Get the current MPI communicator.
+
+Returns:
+    comm (int): id of the communicator.
+        )");
+    mod.def("vbmpi_free", &vbmpi_free, R"(
+Free the MPI communicator in argument.
+
+Arguments:
+    comm (int): id of the communicator.
+        )");
+    mod.def("vbmpi_split", &vbmpi_split, R"(
+Split the MPI communicator in argument.
+
+Arguments:
+    comm (int): id of the parent communicator to split.
+    color (int): color to which the calling process will belong.
+    name (str): name of the new communicator.
+
+Returns:
+    comm (int) : id of the communicator.
+        )");
+    mod.def("vbmpi_info", [](Int4 comm) {
+        const auto info = vbmpi_info(comm);
+        py::list answer;
+        answer.append(info[0]);
+        answer.append(info[1]);
+        return answer;
+    }, R"(
+Return the rank and size of the MPI communicator.
+
+Arguments:
+    comm (int): id of the communicator.
+
+Returns:
+    rank (int) : rank of the communicator.
+    size (int) : size of the communicator.
         )");
 }

@@ -6,9 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
-extern "C" void initVimboModules();
+#include "embedded_python.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -17,13 +16,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(wd);
         std::filesystem::current_path(wd);
     }
-    initVimboModules();
-    Py_Initialize();
-    const std::string setup = std::string("import sys\n") + "sys.path[:0] = ['" VB_SOURCE_DIR "/python', '" +
-                              VB_LIBRARY_DIR + "']\n" +
-                              "import code_vimbo.testing\n"
-                              "code_vimbo.testing.register_for_tests()\n";
-    if (PyRun_SimpleString(setup.c_str()) != 0) return 2;
+    if (!start_embedded_python()) return 2;
     const int rc = RUN_ALL_TESTS();
     std::fflush(stdout);
     // The store and MPI are not finalised here: each test cleans up what it made.

@@ -2,33 +2,7 @@
 
 #include <Python.h>
 
-#include <filesystem>
-
-#include "jeveux/store_bases.h"
-
 namespace ftest {
-
-namespace {
-void set_option(const std::string& name, const std::string& value) {
-    const std::string code = "import code_vimbo.testing as _t\n_t.OPTIONS.set_option('" + name + "', " + value + ")\n";
-    PyRun_SimpleString(code.c_str());
-}
-}  // namespace
-
-void ensure_store() {
-    static bool done = false;
-    if (done) return;
-    const std::filesystem::path p = std::filesystem::current_path() / "bases";
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    set_option("repglob", "'" + p.string() + "'");
-    set_option("repvola", "'" + p.string() + "'");
-    jedebu(4, 64 * 1024 * 1024, 0);
-    jeinif("DEBUT", "DETRUIT", "GLOBALE", "G", 2000, 2000, 100);
-    jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 2000, 2000, 100);
-    use_exception_mode();
-    done = true;
-}
 
 std::vector<Logged> logged() {
     std::vector<Logged> out;
@@ -140,7 +114,6 @@ double eval(std::string_view name, const std::vector<std::string>& names, const 
 }
 
 void FunctionTest::SetUp() {
-    ensure_store();
     foint0();
     clear_log();
 }

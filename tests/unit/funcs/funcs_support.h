@@ -1,5 +1,5 @@
-// Test support for functions and tables: a store with a global and a volatile
-// base in the test's work directory, builders of small functions, and the
+// Test support for functions and tables (the store is started by the
+// folder's run environment): builders of small functions, and the
 // messages the kernel reported (kind, key, arguments) read from the message log.
 #pragma once
 #include <gtest/gtest.h>
@@ -12,9 +12,6 @@
 #include "utilitai/functions.h"
 
 namespace ftest {
-
-// Opens the store once for the whole test program.
-void ensure_store();
 
 struct Logged {
     std::string kind, key;

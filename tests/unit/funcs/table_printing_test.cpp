@@ -48,7 +48,6 @@ void print(std::string_view format, std::vector<K24> cols) {
 class TablePrinting : public ::testing::Test {
 protected:
     void SetUp() override {
-        ftest::ensure_store();
         ftest::clear_log();
     }
     void TearDown() override {

@@ -74,7 +74,6 @@ Int nblign(std::string_view t) {
 class Tables : public ::testing::Test {
 protected:
     void SetUp() override {
-        ftest::ensure_store();
         ftest::clear_log();
     }
     void TearDown() override {

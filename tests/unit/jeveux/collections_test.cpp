@@ -143,6 +143,10 @@ TEST_F(CollectionTest, DispersedNamedMembers) {
     Int iret = 0;
     jeexin(jexnum("&&C.DN", 1), iret);
     EXPECT_EQ(iret, 0);
+    // The removed name keeps its place, marked with '?'.
+    jenuno(jexnum("&&C.DN", 1), name);
+    EXPECT_EQ(name[0], '?');
+    EXPECT_EQ(name.sub(2, 8), "IRST_ME");
 }
 
 TEST_F(CollectionTest, DispersedNumberedConstantWithOutsideRepertory) {
@@ -183,6 +187,16 @@ TEST_F(CollectionTest, CreationErrors) {
     EXPECT_FATAL(jecrec("&&C.E5", "V V I", "NU", "CONTIG", "VARIABLE        ", 2), "JEVEUX_02");
     EXPECT_FATAL(jecrec("&&C.E6", "V V I", "NOXY", "CONTIG", "CONSTANT", 2), "JEVEUX_82");
     EXPECT_FATAL(jecrec("&&C.E7", "V V I", "XX", "CONTIG", "CONSTANT", 2), "JEVEUX_81");
+    // Member attributes refused when the data object is declared.
+    struct Bad { const char* key; const char* message; };
+    const Bad bad[] = {{"V N R", "JEVEUX1_38"}, {"V V K", "JEVEUX1_39"},  {"V V K600", "JEVEUX1_40"},
+                       {"V N K12", "JEVEUX1_41"}, {"V N K32", "JEVEUX1_42"}, {"V V X", "JEVEUX1_43"}};
+    for (const Bad& b : bad)
+        EXPECT_FATAL(jecrec("&&C.BAD", b.key, "NU", "DISPERSE", "CONSTANT", 2), b.message);
+    jecrec("&&C.TWICE", "V V I", "NU", "CONTIG", "CONSTANT", 2);
+    EXPECT_FATAL(jecrec("&&C.TWICE", "V V I", "NU", "CONTIG", "CONSTANT", 2), "JEVEUX_10");
+    jecreo("&&C.SIMPLE", "V V I");
+    EXPECT_FATAL(jecrec("&&C.SIMPLE", "V V I", "NU", "CONTIG", "CONSTANT", 2), "JEVEUX_69");
     jecrec("&&C.V10", "V V I", "NU", "CONTIG", "VARIABLE", 10);
     auto lono_length = [](std::string_view coll) {
         FixedText<32> nm(coll);
@@ -199,4 +213,26 @@ TEST_F(CollectionTest, CreationErrors) {
     jecrec("&&C.D10", "V V I", "NU", "DISPERSE", "VARIABLE", 10);
     EXPECT_EQ(lono_length("&&C.D10"), 10);
     EXPECT_FATAL(jexatr("&&C.D10", "LONCUM"), "JEVEUX1_30");
+}
+
+TEST_F(CollectionTest, PointerFormsForTheObjectLayer) {
+    jecrec("&&C.PTR", "V V R", "NU", "DISPERSE", "VARIABLE", 2);
+    void* p = nullptr;
+    jucroc_wrap("&&C.PTR", " ", 2, 3, p);
+    static_cast<double*>(p)[2] = 4.0;
+    void* q = nullptr;
+    jeveuoc(jexnum("&&C.PTR", 2), "L", q);
+    EXPECT_EQ(p, q);
+    Int n = 0;
+    jelira(jexnum("&&C.PTR", 2), "LONUTI", n);
+    EXPECT_EQ(n, 3);
+    jeecra_wrap(jexnum("&&C.PTR", 2), "LONUTI", 2);
+    jelira(jexnum("&&C.PTR", 2), "LONUTI", n);
+    EXPECT_EQ(n, 2);
+    jeecra_string_wrap("&&C.PTR", "DOCU", "COLL");
+    K8 d;
+    jelira("&&C.PTR", "DOCU", d);
+    EXPECT_EQ(d.trimmed(), "COLL");
+    jgetptc(1, q, JvArray::I);
+    EXPECT_EQ(*static_cast<Int*>(q), INT64_MAX);  // zi(1): the undefined integer
 }

@@ -165,3 +165,41 @@ TEST_F(CopyTest, ZeroingAndEmptyValues) {
     EXPECT_EQ(zi(a + 3), 0);
     EXPECT_EQ(zi(a + 4), 7);
 }
+
+TEST_F(CopyTest, SourcesOnDiskOnly) {
+    JvSpan<double> v;
+    wkvect("&&D.DISK", "V V R", 3, v);
+    v(3) = 8.5;
+    jecrec("&&D.DCOL", "V V I", "NU", "DISPERSE", "VARIABLE", 3);
+    for (Int k = 1; k <= 3; ++k) {
+        Int a = 0;
+        jucroc("&&D.DCOL", " ", k, 2, a);
+        zi(a + 1) = k;
+    }
+    jedema();
+    Int freed = 0;
+    jjldyn(1, -1, freed);  // written to the volatile base, memory given back
+    jemarq();
+    Int iadm = 1, iadd = 0;
+    jelira("&&D.DISK", "IADM", iadm);
+    jelira("&&D.DISK", "IADD", iadd);
+    ASSERT_EQ(iadm, 0);
+    ASSERT_GT(iadd, 0);
+    jedupo("&&D.DISK", "V", "&&D.DISK2", false);
+    jelira("&&D.DISK", "IADM", iadm);
+    EXPECT_EQ(iadm, 0);  // the source stays on disk
+    jeveuo("&&D.DISK2", "L", v);
+    EXPECT_EQ(v(3), 8.5);
+    // One member back in memory, the others on disk only.
+    Int am = 0;
+    jeveuo(jexnum("&&D.DCOL", 2), "L", am);
+    jedupo("&&D.DCOL", "V", "&&D.DCOL2", false);
+    for (Int k = 1; k <= 3; ++k) {
+        JvSpan<Int> w;
+        jeveuo(jexnum("&&D.DCOL2", k), "L", w);
+        EXPECT_EQ(w(2), k);
+    }
+    const Int nfreed0 = cl(2).nfreed;
+    jedetr("&&D.DCOL");
+    EXPECT_GE(cl(2).nfreed - nfreed0, 3);  // every member's disk place
+}

@@ -141,3 +141,81 @@ TEST_F(MarkTest, DebugSwitchFreesOnRelease) {
     EXPECT_EQ(prev, 1);
     jedema();
 }
+
+TEST_F(MarkTest, RecordsOfDestroyedSmallObjectsAreRecovered) {
+    // A filler that takes nearly a whole record: the three small objects
+    // written after it share a record of their own.
+    JvClass& c = cl(1);
+    jemarq();
+    Int a = 0;
+    wkvect("&&M.FILL", "G V R", 1016, a);
+    for (int k = 0; k < 3; ++k) {
+        wkvect("&&M.SMALL" + std::to_string(k), "G V R", 4, a);
+        zr(a) = k;
+    }
+    jedema();
+    Int freed = 0;
+    jjldyn(0, -1, freed);  // written to the bases and freed
+    Int iadd = 0;
+    jelira("&&M.SMALL0", "IADD", iadd);
+    ASSERT_GT(iadd, 0);
+    EXPECT_EQ(c.USADI(3 * iadd - 2), 0);  // shared record
+    // Read back from the base.
+    jemarq();
+    jeveuo("&&M.SMALL2", "L", a);
+    EXPECT_EQ(zr(a), 2.0);
+    jedema();
+    const Int limit0 = c.freelimit;
+    c.freelimit = 1;
+    // One small object still alive: the record is kept.
+    jedetr("&&M.SMALL0");
+    jerecu("G");
+    EXPECT_EQ(c.nfreedsmall, 0);
+    EXPECT_EQ(c.USADI(3 * iadd - 2), 0);
+    jedetr("&&M.SMALL1");
+    jedetr("&&M.SMALL2");
+    jerecu("G");
+    c.freelimit = limit0;
+    EXPECT_EQ(c.USADI(3 * iadd - 2), -1);
+    EXPECT_EQ(c.USADI(3 * iadd - 1), -1);
+}
+
+TEST_F(MarkTest, MemberKeptForTheRun) {
+    jemarq();
+    jecrec("&&M.KC", "V V I", "NU", "DISPERSE", "CONSTANT", 2);
+    jeecra("&&M.KC", "LONMAX", 3);
+    jecroc(jexnum("&&M.KC", 1));
+    jecroc(jexnum("&&M.KC", 2));
+    Int a = 0;
+    jeveuo(jexnum("&&M.KC", 2), "E", a);
+    jelibe(jexnum("&&M.KC", 2));
+    EXPECT_EQ(usage(jexnum("&&M.KC", 2)), "X D");
+    jeveut(jexnum("&&M.KC", 1), "E", a);
+    zi(a) = 5;
+    jedema();
+    EXPECT_EQ(usage(jexnum("&&M.KC", 1)), "U D");
+    jelibz(" ");
+    EXPECT_EQ(usage(jexnum("&&M.KC", 1)), "X D");
+    jemarq();
+    jeveuo(jexnum("&&M.KC", 1), "L", a);
+    EXPECT_EQ(zi(a), 5);
+    jedema();
+}
+
+TEST_F(MarkTest, LevelsAfterAnInterruptedStoreCall) {
+    Int level0 = 0;
+    jevema(level0);
+    jemarq();
+    jemarq();
+    // As left by a name look-up ended by a fatal message.
+    const Int save = jvs().mk.ipgc;
+    jvs().mk.ipgc = -2;
+    Int level = 0;
+    jevema(level);
+    EXPECT_EQ(level, save);
+    jedema();
+    jedema();
+    jevema(level);
+    EXPECT_EQ(level, level0);
+    EXPECT_EQ(jvs().mk.ipgc, level0);
+}

@@ -285,3 +285,51 @@ TEST_F(StoreTest, ListingByName) {
     EXPECT_EQ(count, -2);
     EXPECT_FATAL(jelstc("V", "ABCDEF", 20, 4, TextTable::of(&list[0], 4), count), "JEVEUX1_11");
 }
+
+TEST_F(StoreTest, ClassRepertoryGrowsAndKeepsNumbers) {
+    const Int cap0 = cl(2).nobjmax;
+    std::vector<Int> ids;
+    Int a = 0;
+    for (Int k = 0; k < cap0; ++k) {
+        const std::string nm = "&&T.G" + std::to_string(k);
+        wkvect(nm, "V V I", 1, a);
+        zi(a) = k;
+        ids.push_back(jvs().reg.osid);
+    }
+    EXPECT_GE(cl(2).nobjmax, 2 * cap0);
+    EXPECT_EQ(cl(2).nhash, jjprem(cl(2).nobjmax));
+    for (Int k = 0; k < cap0; k += 37) {
+        const std::string nm = "&&T.G" + std::to_string(k);
+        Int iret = 0;
+        jeexin(nm, iret);
+        EXPECT_EQ(iret, ids[static_cast<std::size_t>(k)]);
+        jeveuo(nm, "L", a);
+        EXPECT_EQ(zi(a), k);
+    }
+    // A number removed before a growth is never given again after it.
+    jedetr("&&T.G5");
+    const Int gone = ids[5];
+    jjarep(2, 2 * cl(2).nobjmax);
+    for (Int k = 0; k < 100; ++k) {
+        wkvect("&&T.H" + std::to_string(k), "V V I", 1, a);
+        EXPECT_NE(jvs().reg.osid, gone);
+    }
+    EXPECT_EQ(cl(2).RNOM(gone)[0], '?');
+    jeveuo("&&T.G36", "L", a);
+    EXPECT_EQ(zi(a), 36);
+}
+
+TEST_F(StoreTest, RecordDirectoryGrowsWhenMoreThanHalfUsed) {
+    JvClass& c = cl(2);
+    const Int used0 = c.nblused, max0 = c.nblmax;
+    Int a = 0;
+    wkvect("&&T.REC", "V V I", 1, a);
+    // 50.5 %: the access doubles the directory, the attribute query does not.
+    c.nblused = max0 * 505 / 1000;
+    Int n = 0;
+    jelira("&&T.REC", "LONMAX", n);
+    EXPECT_EQ(c.nblmax, max0);
+    jeveuo("&&T.REC", "L", a);
+    EXPECT_EQ(c.nblmax, 2 * max0);
+    c.nblused = used0;
+}

@@ -13,11 +13,8 @@
 
 namespace jvtest {
 
-// Opens class `letter` named `basename` with room for nrep objects, in memory.
-// The store's tables are set up on the first call.
-void open_memory_class(char letter, std::string_view basename, Int nrep);
-
-// Makes sure classes G (slot 1) and V (slot 2) are open.
+// Starts the store once for the test program, with classes G (slot 1) and V
+// (slot 2) of 200 objects each.
 void ensure_store();
 
 inline bool failed_exit(int status) { return !(WIFEXITED(status) && WEXITSTATUS(status) == 0); }

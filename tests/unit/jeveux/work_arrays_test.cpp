@@ -1,5 +1,6 @@
 // Heap work arrays counted in the store's budget.
 #include "store_fixture.h"
+#include "utilitai/memory_figures.h"
 
 using namespace jv;
 
@@ -70,10 +71,31 @@ TEST_F(WorkArrayTest, SlotReuseLeftoverAndLimit) {
         "DVP_7");
     EXPECT_FATAL(
         {
+            // Fits exactly: nothing is unloaded.
+            const Int passes = jvs().mem.nunload;
             jvs().mem.limitdyn = jvs().mem.curdyn + 10;
+            JvSpan<double> fit;
+            vb_allocate(10, fit);
+            if (jvs().mem.nunload != passes) std::_Exit(0);
+            // Far beyond any limit, even after unloading.
             JvSpan<double> big;
-            vb_allocate(10, big);  // fits exactly
-            vb_allocate(1, big);
+            vb_allocate(Int(1) << 40, big);
         },
         "JEVEUX_62");
+}
+
+TEST_F(WorkArrayTest, MemoryLimitAdjustedOncePerRun) {
+    // The store was started (first adjustment done): the limit stays and the
+    // total becomes the process peak plus the limit.
+    double v[3] = {0, 0, 0};
+    Int iret = 0;
+    utgtme(3, {"LIMIT_JV", "MEM_INIT", "VMPEAK"}, std::span<double>(v, 3), iret);
+    ASSERT_EQ(iret, 0);
+    if (v[2] <= 0) GTEST_SKIP() << "process memory not measurable";
+    EXPECT_GE(v[1], 1.0);
+    adjust_memlimit(false);
+    double w[3] = {0, 0, 0};
+    utgtme(3, {"LIMIT_JV", "MEM_TOTA", "VMPEAK"}, std::span<double>(w, 3), iret);
+    EXPECT_NEAR(w[0], v[0], 1e-9);
+    EXPECT_NEAR(w[1], w[2] + w[0], 1.0);
 }

@@ -24,14 +24,6 @@ void written_vector(std::string_view name, std::string_view key, Int n) {
     jedbg2(dbg, dbg);
 }
 
-std::pair<Int, Int> disk_address(std::string_view name) {
-    Int kind = 0;
-    jv::jjvern(FixedText<32>(name).view(), 0, kind);
-    jv::JvClass& c = jv::cl(jv::jvs().reg.osclass);
-    const Int id = jv::jvs().reg.osid;
-    return {c.IADD1(id), c.IADD2(id)};
-}
-
 }  // namespace
 
 TEST(RecordTables, DoubleWhenMoreThanHalfUsed) {
@@ -57,7 +49,7 @@ TEST(RecordTables, DoubleWhenMoreThanHalfUsed) {
     EXPECT_EQ(g.nblmax, 200);
     EXPECT_EQ(v.nblmax, 200);
     // The enlarged tables keep the old marks.
-    const auto a = disk_address("GROWTH.A");
+    const auto a = jvbase::disk_address("GROWTH.A");
     EXPECT_GT(g.USADI(3 * a.first - 1), 20);
     EXPECT_EQ(g.USADI(3 * 199 - 2), -1);
     jvbase::close_store();
@@ -77,7 +69,7 @@ TEST(RecordTables, ReleasedRecordsAreReused) {
     jvbase::start_store(dir, 1, 100);
     written_vector("REUSE.A", "G V R", 3 * 1024);
     written_vector("REUSE.SMALL", "G V R", 10);
-    const auto a = disk_address("REUSE.A");
+    const auto a = jvbase::disk_address("REUSE.A");
     const Int ig = jv::class_slot('G');
     const Int freed_small = jv::cl(ig).nfreedsmall;
     jedetr("REUSE.A");
@@ -86,7 +78,7 @@ TEST(RecordTables, ReleasedRecordsAreReused) {
     for (Int r = a.first; r < a.first + 3; ++r)
         EXPECT_LT(jv::cl(ig).USADI(3 * r - 2) + jv::cl(ig).USADI(3 * r - 1), 0) << r;
     written_vector("REUSE.B", "G V R", 3 * 1024);
-    EXPECT_EQ(disk_address("REUSE.B").first, a.first);
+    EXPECT_EQ(jvbase::disk_address("REUSE.B").first, a.first);
     jvbase::close_store();
 }
 

@@ -30,12 +30,12 @@ std::string fresh_dir(std::string_view name) {
     return p.string();
 }
 
-void start_store(const std::string& dir, Int lbloc, Int maxrec, Int memwords) {
+void start_store(const std::string& dir, Int lbloc, Int maxrec, Int memwords, Int nrep) {
     set_option("repglob", "'" + dir + "'");
     set_option("repvola", "'" + dir + "'");
     jedebu(4, memwords, 0);
-    jeinif("DEBUT", "SAUVE", "GLOBALE", "G", 1000, maxrec, lbloc);
-    jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 1000, maxrec, lbloc);
+    jeinif("DEBUT", "SAUVE", "GLOBALE", "G", nrep, maxrec, lbloc);
+    jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", nrep, maxrec, lbloc);
 }
 
 void close_store() {
@@ -70,5 +70,13 @@ std::string file_bytes(const std::string& path) {
 }
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::pair<Int, Int> disk_address(std::string_view name) {
+    Int kind = 0;
+    jv::jjvern(FixedText<32>(name).view(), 0, kind);
+    jv::JvClass& c = jv::cl(jv::jvs().reg.osclass);
+    const Int id = jv::jvs().reg.osid;
+    return {c.IADD1(id), c.IADD2(id)};
+}
 
 }  // namespace jvbase

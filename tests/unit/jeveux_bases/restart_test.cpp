@@ -102,26 +102,27 @@ Int collection_mismatches() {
     return bad;
 }
 
-// Disk address (record, offset) of an object of the global class.
-std::pair<Int, Int> disk_address(std::string_view name) {
-    Int kind = 0;
-    jv::jjvern(FixedText<32>(name).view(), 0, kind);
-    const Int id = jv::jvs().reg.osid;
-    jv::JvClass& c = jv::cl(jv::jvs().reg.osclass);
-    return {c.IADD1(id), c.IADD2(id)};
-}
-
 Int read_int(const std::string& bytes, std::size_t off) {
     Int v = 0;
     std::memcpy(&v, bytes.data() + off, 8);
     return v;
 }
 
+// Reopens the global base of dir and, when given, reads one object.
+void reopen_global(const std::string& dir, std::string_view read = {}) {
+    jvbase::set_option("repglob", "'" + dir + "'");
+    jedebu(4, 64 * 1024 * 1024, 0);
+    jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
+    Int b = 0;
+    if (!read.empty()) jeveuo(read, "L", b);
+}
+
 }  // namespace
 
 TEST(BaseRestart, SavedBaseComesBackInANewProcess) {
     const std::string dir = jvbase::fresh_dir("restart");
-    jvbase::start_store(dir);
+    // 999 objects: the tables of 1 and 4 characters are raised to whole words.
+    jvbase::start_store(dir, 1, 200, 64 * 1024 * 1024, 999);
     jemarq();
     Int i = 0;
     for (const Spec& s : kObjects) fill(++i, s);
@@ -146,7 +147,7 @@ TEST(BaseRestart, SavedBaseComesBackInANewProcess) {
     EXPECT_EQ(read_int(glob, 8), 0);                   // $$CARA first: (0, 1, 13)
     EXPECT_EQ(read_int(glob, 16), 1);
     EXPECT_EQ(read_int(glob, 24), 13);
-    EXPECT_EQ(read_int(glob, 32), 1000);               // nobjmax
+    EXPECT_EQ(read_int(glob, 32), 999);                // nobjmax
     EXPECT_EQ(read_int(glob, 32 + 5 * 8), 1);          // reclen
 
     // The new process reopens with a larger record limit: the base grows.
@@ -171,14 +172,14 @@ TEST(BaseRestart, ReadBackInNewProcess) {
     EXPECT_EQ(collection_mismatches(), 0);
     // Small objects share the records they were packed in; large ones start
     // a record of their own.
-    const auto si = disk_address("RESTART.SMALL.I");
-    const auto sr = disk_address("RESTART.SMALL.R");
+    const auto si = jvbase::disk_address("RESTART.SMALL.I");
+    const auto sr = jvbase::disk_address("RESTART.SMALL.R");
     EXPECT_EQ(si.first, sr.first);
     EXPECT_NE(si.second, sr.second);
     EXPECT_GT(si.second, 0);
-    EXPECT_GT(disk_address("RESTART.EDGE.SMALL").second, 0);
-    EXPECT_EQ(disk_address("RESTART.EDGE.LARGE").second, 0);
-    const auto lr = disk_address("RESTART.LARGE.R");
+    EXPECT_GT(jvbase::disk_address("RESTART.EDGE.SMALL").second, 0);
+    EXPECT_EQ(jvbase::disk_address("RESTART.EDGE.LARGE").second, 0);
+    const auto lr = jvbase::disk_address("RESTART.LARGE.R");
     EXPECT_EQ(lr.second, 0);
     for (Int r = lr.first; r < lr.first + 3; ++r) EXPECT_GT(jv::cl(ic).USADI(3 * r - 1), 20) << r;
     // Its third record holds the last 8192 bytes of its values: 1537 .. 2560.
@@ -218,13 +219,7 @@ TEST(BaseRestart, VolatileBaseDisappearsAtTheEnd) {
 
 TEST(BaseFiles, MissingBaseIsFatal) {
     const std::string dir = jvbase::fresh_dir("missing");
-    EXPECT_FATAL(
-        {
-            jvbase::set_option("repglob", "'" + dir + "'");
-            jedebu(4, 0, 0);
-            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 0, 1);
-        },
-        "JEVEUX_12.*GLOBALE");
+    EXPECT_FATAL(reopen_global(dir), "JEVEUX_12.*GLOBALE");
 }
 
 TEST(BaseFiles, DamagedBaseIsFatal) {
@@ -236,13 +231,7 @@ TEST(BaseFiles, DamagedBaseIsFatal) {
         std::fwrite(junk.data(), 1, junk.size(), f);
         std::fclose(f);
     }
-    EXPECT_FATAL(
-        {
-            jvbase::set_option("repglob", "'" + dir + "'");
-            jedebu(4, 0, 0);
-            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 0, 1);
-        },
-        "JEVEUX_13.*GLOBALE");
+    EXPECT_FATAL(reopen_global(dir), "JEVEUX_13.*GLOBALE");
 
     // A saved base cut short after its first record.
     const std::string dir2 = jvbase::fresh_dir("truncated");
@@ -253,13 +242,118 @@ TEST(BaseFiles, DamagedBaseIsFatal) {
     jedema();
     jvbase::close_store();
     ASSERT_EQ(::truncate((dir2 + "/glob.1").c_str(), 8 + kRecBytes), 0);
-    EXPECT_FATAL(
-        {
-            jvbase::set_option("repglob", "'" + dir2 + "'");
-            jedebu(4, 64 * 1024 * 1024, 0);
-            jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 1000, 200, 1);
-            Int b = 0;
-            jeveuo("TRUNC.BIG", "L", b);
-        },
-        "JEVEUX_41");
+    EXPECT_FATAL(reopen_global(dir2, "TRUNC.BIG"), "JEVEUX_41");
+
+    // A small object whose entry in its shared record was overwritten.
+    const std::string dir3 = jvbase::fresh_dir("damaged");
+    jvbase::start_store(dir3);
+    Int dbg = 0;
+    jedbg2(dbg, 1);
+    jemarq();
+    wkvect("DAMAGED.SMALL", "G V R", 10, a);
+    zr(a) = 1.5;
+    jedema();
+    jedbg2(dbg, dbg);
+    const auto addr = jvbase::disk_address("DAMAGED.SMALL");
+    jvbase::close_store();
+    {
+        std::FILE* f = std::fopen((dir3 + "/glob.1").c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        const Int junk[3] = {77, 77, 77};  // the entry's header: numbers and length
+        std::fseek(f, static_cast<long>(8 + (addr.first - 1) * kRecBytes + addr.second - 24), SEEK_SET);
+        std::fwrite(junk, sizeof junk, 1, f);
+        std::fclose(f);
+    }
+    EXPECT_FATAL(reopen_global(dir3, "DAMAGED.SMALL"), "JEVEUX_41");
+}
+
+// A repertory that grew during the run is saved and read back grown.
+TEST(BaseRestart, GrownRepertorySurvivesTheRestart) {
+    const std::string dir = jvbase::fresh_dir("grown");
+    jvbase::start_store(dir, 1, 200, 64 * 1024 * 1024, 30);
+    jemarq();
+    for (Int i = 1; i <= 60; ++i) {
+        Int a = 0;
+        wkvect("GROWN." + std::to_string(i), "G V I", i, a);
+        for (Int k = 1; k <= i; ++k) zi(a + k - 1) = ival(i, k);
+    }
+    jedema();
+    EXPECT_GE(jv::cl(jv::class_slot('G')).nobjmax, 80);
+    jvbase::close_store();
+    EXPECT_EQ(jvbase::run_child("BaseRestart.GrownRepertoryReadBack", "VB_GROWN_DIR", dir), 0);
+}
+
+TEST(BaseRestart, GrownRepertoryReadBack) {
+    const char* dir = std::getenv("VB_GROWN_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "second phase of GrownRepertorySurvivesTheRestart";
+    reopen_global(dir);
+    EXPECT_GE(jv::cl(jv::class_slot('G')).nobjmax, 80);
+    jemarq();
+    for (Int i = 1; i <= 60; ++i) {
+        const std::string name = "GROWN." + std::to_string(i);
+        Int a = 0, n = 0, bad = 0;
+        jeveuo(name, "L", a);
+        jelira(name, "LONMAX", n);
+        EXPECT_EQ(n, i) << name;
+        for (Int k = 1; k <= std::min(n, i); ++k)
+            if (zi(a + k - 1) != ival(i, k)) ++bad;
+        EXPECT_EQ(bad, 0) << name;
+    }
+    jedema();
+    jelibf("", "G", 0);
+}
+
+// A base changed after its restart (values rewritten in place, an object
+// destroyed, another created) is saved and read back with the changes.
+TEST(BaseRestart, ChangesAfterARestartAreKept) {
+    const std::string dir = jvbase::fresh_dir("changed");
+    jvbase::start_store(dir);
+    jemarq();
+    Int a = 0;
+    for (const char* name : {"CHANGED.SMALL", "CHANGED.GONE"}) {
+        wkvect(name, "G V R", 20, a);
+        for (Int k = 1; k <= 20; ++k) zr(a + k - 1) = rval(1, k);
+    }
+    wkvect("CHANGED.LARGE", "G V R", 3000, a);
+    for (Int k = 1; k <= 3000; ++k) zr(a + k - 1) = rval(2, k);
+    jedema();
+    jvbase::close_store();
+    EXPECT_EQ(jvbase::run_child("BaseRestart.ChangedBaseSecondProcess", "VB_CHANGED", dir + "|modify"), 0);
+    EXPECT_EQ(jvbase::run_child("BaseRestart.ChangedBaseSecondProcess", "VB_CHANGED", dir + "|verify"), 0);
+}
+
+TEST(BaseRestart, ChangedBaseSecondProcess) {
+    const char* env = std::getenv("VB_CHANGED");
+    if (env == nullptr) GTEST_SKIP() << "second phase of ChangesAfterARestartAreKept";
+    const std::string arg(env);
+    const std::string dir = arg.substr(0, arg.find('|'));
+    const bool modify = arg.substr(arg.find('|') + 1) == "modify";
+    reopen_global(dir);
+    jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 100, 100, 1);
+    jemarq();
+    Int a = 0, iret = 0;
+    if (modify) {
+        jeveuo("CHANGED.SMALL", "E", a);
+        zr(a + 19) = -1.0;
+        jeveuo("CHANGED.LARGE", "E", a);
+        zr(a) = -2.0;
+        zr(a + 2999) = -3.0;
+        jedetr("CHANGED.GONE");
+        wkvect("CHANGED.NEW", "G V I", 5, a);
+        zi(a + 4) = 12345;
+    } else {
+        jeveuo("CHANGED.SMALL", "L", a);
+        EXPECT_EQ(zr(a), rval(1, 1));
+        EXPECT_EQ(zr(a + 19), -1.0);
+        jeveuo("CHANGED.LARGE", "L", a);
+        EXPECT_EQ(zr(a), -2.0);
+        EXPECT_EQ(zr(a + 1), rval(2, 2));
+        EXPECT_EQ(zr(a + 2999), -3.0);
+        jeexin("CHANGED.GONE", iret);
+        EXPECT_EQ(iret, 0);
+        jeveuo("CHANGED.NEW", "L", a);
+        EXPECT_EQ(zi(a + 4), 12345);
+    }
+    jedema();
+    jvbase::close_store();
 }

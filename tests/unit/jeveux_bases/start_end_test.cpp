@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "bases_support.h"
@@ -61,13 +62,13 @@ TEST(StoreStart, Assertions) {
             jvbase::set_option("repglob", "'" + d120 + "'");
             jedebu(4, 0, 0);
         },
-        "JEVEUX1_69.*/d{100}");
+        "JEVEUX1_69>? /d{100}");
     EXPECT_FATAL(
         {
             jvbase::set_option("repvola", "'" + d120 + "'");
             jedebu(4, 0, 0);
         },
-        "JEVEUX1_70.*/d{100}");
+        "JEVEUX1_70>? /d{100}");
     jvbase::set_option("repglob", "'" + d119 + "'");
     jedebu(4, 0, 0);
     FixedText<160> p;
@@ -158,4 +159,31 @@ TEST(MemoryLimit, Jermxd) {
     EXPECT_DOUBLE_EQ(m.limitdyn, cur + 1048576.0);
     EXPECT_FATAL(jermxd(0.0, iret), "JEVEUX1_72");
     jvbase::close_store();
+}
+
+TEST(StoreStart, BaseSpillsIntoASecondFile) {
+    const std::string dir = jvbase::fresh_dir("spill");
+    jvbase::set_option("repglob", "'" + dir + "'");
+    jvbase::set_option("repvola", "'" + dir + "'");
+    jedebu(4, 64 * 1024 * 1024, 0);
+    jeinif("DEBUT", "SAUVE", "GLOBALE", "G", 100, 8, 1);
+    jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 100, 8, 1);
+    const Int iv = jv::class_slot('V');
+    ASSERT_EQ(jv::cl(iv).recperfile, 8);
+    // Released objects are written at once: the records fill, the tables
+    // double, and the records beyond the first file's 8 go to a second one.
+    Int dbg = 0;
+    jedbg2(dbg, 1);
+    testing::internal::CaptureStdout();
+    jv::verify_base_spill('V', 100);
+    const std::string out = testing::internal::GetCapturedStdout();
+    jedbg2(dbg, dbg);
+    EXPECT_TRUE(jvbase::file_exists(dir + "/vola.2"));
+    EXPECT_NE(out.find("JEVEUX1_98"), std::string::npos);
+    EXPECT_NE(out.find("&&VERI_BASE.     10"), std::string::npos);
+    // Ten objects after the spill, then the verdict.
+    EXPECT_TRUE(std::regex_search(out, std::regex("JEVEUX1_99>? vola OK"))) << out;
+    EXPECT_FATAL(jv::verify_base_spill('V', 100), "DVP_1.*not. exist");
+    jvbase::close_store();
+    EXPECT_FALSE(jvbase::file_exists(dir + "/vola.2"));
 }

@@ -99,6 +99,8 @@ TEST(Unloading, PassModes) {
     jv::jjldyn(2, -2, freed);
     EXPECT_EQ(in_memory(iv, "&&PASS.MODIFIED"), 0);
     EXPECT_EQ(jv::cl(iv).nrecwritten, written2);
+    // A single process visits in the table's own order: never shuffled.
+    for (Int j = 1; j <= jv::cl(iv).nobjused; ++j) EXPECT_EQ(jv::cl(iv).INDI(j), j);
     // With bound 1 the pass stops after the first segment.
     jv::jjldyn(0, 1, freed);
     EXPECT_EQ(freed, 5000 + 8);

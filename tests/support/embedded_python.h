@@ -1,0 +1,20 @@
+// Starts an embedded interpreter with the built-in modules and registers the
+// stand-in driving package's options object and message log, as a run does.
+// Used by the test main and the benchmarks (VB_SOURCE_DIR and VB_LIBRARY_DIR
+// are defined by their build). Answers false when the registration failed.
+#pragma once
+#include <Python.h>
+
+#include <string>
+
+extern "C" void initVimboModules();
+
+inline bool start_embedded_python() {
+    initVimboModules();
+    Py_Initialize();
+    const std::string setup = std::string("import sys\n") + "sys.path[:0] = ['" VB_SOURCE_DIR "/python', '" +
+                              VB_LIBRARY_DIR + "']\n" +
+                              "import code_vimbo.testing\n"
+                              "code_vimbo.testing.register_for_tests()\n";
+    return PyRun_SimpleString(setup.c_str()) == 0;
+}
