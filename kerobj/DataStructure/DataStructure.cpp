@@ -1,5 +1,6 @@
 // Root class of named objects.
 #include "DataStructure/DataStructure.h"
+#include "ParallelUtilities/MPIHelpers.h"
 
 #include <Python.h>
 
@@ -154,8 +155,8 @@ void DataStructure::debugPrint(int unit, bool synchro) const {
     try {
         const std::string name = strip(_name, " \t");
         vimbo_comm_t* comm = vimbo_get_current_comm();
-        int rank = 0, size = 1;
-        if (comm != nullptr) vimbo_get_mpi_info(comm, &rank, &size);
+        const int rank = comm != nullptr ? getMPIRank(comm) : 0;
+        const int size = comm != nullptr ? getMPISize(comm) : 1;
         const int last = synchro ? size - 1 : 0;
         for (int i = 0; i <= last; ++i) {
             if ((synchro && i == rank) || (!synchro && i == 0))

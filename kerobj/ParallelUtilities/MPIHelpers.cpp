@@ -1,6 +1,19 @@
 #include "ParallelUtilities/MPIHelpers.h"
 
 #include "mpi_entry_points.h"
+#include "mpi_tree.h"
+
+int getMPIRank(vimbo_comm_t* node) {
+    int rank = 0, size = 1;
+    vimbo_get_mpi_info(node, &rank, &size);
+    return rank;
+}
+
+int getMPISize(vimbo_comm_t* node) {
+    int rank = 0, size = 1;
+    vimbo_get_mpi_info(node, &rank, &size);
+    return size;
+}
 
 void vbmpi_set(Int4 comm) {
     MPI_Fint handle = comm;

@@ -6,6 +6,12 @@
 
 #include "vb/types.h"
 
+struct vimbo_comm_t;
+
+// Rank of the process in the node's communicator, and the communicator's size.
+int getMPIRank(vimbo_comm_t* node);
+int getMPISize(vimbo_comm_t* node);
+
 // Makes the node with that handle the current communicator.
 void vbmpi_set(Int4 comm);
 // Handle of the current communicator.
