@@ -3,6 +3,7 @@
 # package registered (tests/support/gtest_main.cpp), as a run does.
 add_library(vb_gtest_main STATIC tests/support/gtest_main.cpp)
 target_link_libraries(vb_gtest_main PUBLIC vimbo_all Python3::Python GTest::gtest)
+target_include_directories(vb_gtest_main PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(vb_gtest_main PRIVATE
   VB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VB_LIBRARY_DIR="${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
 
@@ -27,4 +28,5 @@ foreach(dir ${VB_TEST_DIRS})
   endif()
 endforeach()
 
+include(tests/unit/pyserv/pyserv_tests.cmake)
 include(cmake/MpiTests.cmake)

@@ -5,17 +5,36 @@
 #define PY_ARRAY_UNIQUE_SYMBOL CODEVIMBO_ARRAY_API
 #include <numpy/arrayobject.h>
 
-#include <exception>
+#include <vector>
 
+#include "builtin_methods.h"
 #include "builtin_modules.h"
+#include "conversions.h"
 #include "kernel_routines.h"
+#include "mpi/vbmpi.h"
 #include "response_spectrum.h"
 #include "shared_variables.h"
+#include "Supervis/Exceptions.h"
 #include "system_abort.h"
+#include "utilitai/memory_figures.h"
+
+// The Python class of kernel errors of number k, null before libvimbo made it.
+PyObject* vimbo_exception_class(int k);
 
 namespace {
 
 PyObject* gVimboCoreModule = nullptr;
+
+void set_kernel_error(int k, const AbstractErrorCpp& e) {
+    PyObject* cls = vimbo_exception_class(k);
+    if (cls == nullptr) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+        return;
+    }
+    PyObject* value = e.py_attrs();
+    PyErr_SetObject(cls, value);
+    Py_DECREF(value);
+}
 
 PyObject* register_jdc(PyObject*, PyObject* args) {
     PyObject* options = nullptr;
@@ -32,25 +51,31 @@ PyObject* register_jdc(PyObject*, PyObject* args) {
     Py_RETURN_NONE;
 }
 
-// Runs a kernel call inside a protected section; what the kernel throws
-// becomes a Python error. Returns false when it failed.
-template <typename F>
-bool protected_call(F&& call) {
-    _new_try();
+}  // namespace
+
+void set_python_error_from_kernel() {
     try {
-        call();
-    } catch (const std::exception& exc) {
-        _end_try();
-        PyErr_SetString(PyExc_RuntimeError, exc.what());
-        return false;
+        throw;
+    } catch (const ErrorCpp<2>& e) {
+        set_kernel_error(2, e);
+    } catch (const ErrorCpp<3>& e) {
+        set_kernel_error(3, e);
+    } catch (const ErrorCpp<4>& e) {
+        set_kernel_error(4, e);
+    } catch (const ErrorCpp<5>& e) {
+        set_kernel_error(5, e);
+    } catch (const ErrorCpp<6>& e) {
+        set_kernel_error(6, e);
+    } catch (const AbstractErrorCpp& e) {
+        set_kernel_error(1, e);
+    } catch (const std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
     } catch (...) {
-        _end_try();
         PyErr_SetString(PyExc_RuntimeError, "unknown error in the kernel");
-        return false;
     }
-    _end_try();
-    return true;
 }
+
+namespace {
 
 // A new unique concept name, from the first character of kind; the empty
 // text while the store is not running.
@@ -66,19 +91,51 @@ PyObject* get_nom_concept_unique(PyObject*, PyObject* args) {
     return PyUnicode_FromStringAndSize(trimmed.data(), static_cast<Py_ssize_t>(trimmed.size()));
 }
 
-// Further methods of vimbo_core, added with the kernel routines they call:
-// "get_mem_stat" (memory figures) and "MPI_Warn" (error coordination between
-// processes).
+// get_mem_stat(*names): memory figures (megabytes) of the named statistics
+// and the return code of utgtme. With no names the answer is ((), 0) without
+// asking utgtme, which refuses an empty request with a fatal assertion.
+PyObject* vimboc_get_mem_stat(PyObject*, PyObject* args) {
+    const Int n = PyTuple_Size(args);
+    if (n == 0) return Py_BuildValue("(()i)", 0);
+    std::vector<K8> names(static_cast<std::size_t>(n));
+    std::vector<double> values(static_cast<std::size_t>(n), 0.0);
+    convertxt(n, args, names.empty() ? nullptr : names.data()->data(), 8);
+    Int iret = 0;
+    if (!guarded_call([&] { utgtme(n, names.data(), values.data(), iret); })) return nullptr;
+    PyObject* tup = MakeTupleFloat(n, values.data());
+    if (tup == nullptr) return nullptr;
+    return Py_BuildValue("(NL)", tup, static_cast<long long>(iret));
+}
+
+// MPI_Warn(iexc): error coordination between processes (vbmpi_warn).
+PyObject* vimbo_mpi_warn(PyObject*, PyObject* args) {
+    int iexc = 0;
+    if (!PyArg_ParseTuple(args, "i", &iexc)) return nullptr;
+    if (!protected_call([&] { vbmpi_warn(Int{iexc}); })) return nullptr;
+    Py_RETURN_NONE;
+}
+
 PyMethodDef core_methods[] = {
     {"register", register_jdc, METH_VARARGS, "Enregistre des objets globaux."},
+    {"get_mem_stat", vimboc_get_mem_stat, METH_VARARGS, "Interface to the kernel routine utgtme."},
+    {"MPI_Warn", vimbo_mpi_warn, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr}};
 
-// Further methods of vimbo, added with the services they run: "fclose",
-// "ulopen", "affiche", "impers", "mdnoma", "mdnoch", "rcvale", "gmardm",
-// "postkutil", "argv" (service functions) and "getvectjev", "getcolljev",
-// "GetResu", "jeveux_getobjects", "jeveux_getattr", "jeveux_exists" (store
-// objects seen from Python), in that order before get_nom_concept_unique.
+// Functions whose kernel routines come with components not built yet are not
+// registered: mdnoma, mdnoch (MED exchange files), rcvale (materials), gmardm
+// (element characteristics), postkutil (fracture post-processing) and GetResu
+// (result containers).
 PyMethodDef vimbo_methods[] = {
+    {"fclose", vimbo_fclose, METH_VARARGS, nullptr},
+    {"ulopen", vimbo_ulopen, METH_VARARGS, nullptr},
+    {"affiche", vimbo_affiche, METH_VARARGS, nullptr},
+    {"impers", vimbo_impers, METH_VARARGS, nullptr},
+    {"argv", vimbo_argv, METH_VARARGS, nullptr},
+    {"getvectjev", vimbo_getvectjev, METH_VARARGS, "Retourne la valeur du concept nomsd \ndans un tuple."},
+    {"getcolljev", vimbo_getcolljev, METH_VARARGS, "\nRetourne la valeur du concept nomsd \ndans un tuple."},
+    {"jeveux_getobjects", vimbo_jeveux_getobjects, METH_VARARGS, nullptr},
+    {"jeveux_getattr", vimbo_jeveux_getattr, METH_VARARGS, nullptr},
+    {"jeveux_exists", vimbo_jeveux_exists, METH_VARARGS, nullptr},
     {"get_nom_concept_unique", get_nom_concept_unique, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr}};
 

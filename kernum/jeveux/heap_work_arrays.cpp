@@ -15,7 +15,8 @@
 namespace jv {
 namespace {
 
-struct Slot {
+// One registered vector.
+struct Array_1 {
     bool present = false;
     std::intptr_t address = 0;  // element 1 of the vector
     char code[3] = {' ', ' ', ' '};
@@ -24,13 +25,14 @@ struct Slot {
     void* data = nullptr;
 };
 
-struct Register {
-    std::vector<Slot> lvec;
+// The register of the process (slvec).
+struct Save_lvec {
+    std::vector<Array_1> lvec;
     Int capacity = 0;
     Int next = 0;
 };
 
-Register slvec;
+Save_lvec slvec;
 bool slvec_created = false;
 Int testmode = -1;
 
@@ -39,19 +41,19 @@ constexpr const char* kind_codes[10] = {"I  ", "S  ", "R  ", "C  ", "L  ", "K8 "
 constexpr Int counted_bytes[10] = {8, 4, 8, 16, 8, 8, 16, 24, 32, 80};
 
 void init_slvec(Int n) {
-    slvec.lvec.assign(static_cast<std::size_t>(n), Slot{});
+    slvec.lvec.assign(static_cast<std::size_t>(n), Array_1{});
     slvec.capacity = n;
     slvec.next = 1;
 }
 
-Slot& slot(Int k) { return slvec.lvec[static_cast<std::size_t>(k - 1)]; }
+Array_1& slot(Int k) { return slvec.lvec[static_cast<std::size_t>(k - 1)]; }
 
-void free_slot_array(Slot& s) {
+void free_slot_array(Array_1& s) {
     std::free(s.data);
     s.data = nullptr;
 }
 
-void mark_free(Slot& s) {
+void mark_free(Array_1& s) {
     s.present = false;
     s.address = 0;
     std::memcpy(s.code, "   ", 3);
@@ -62,7 +64,7 @@ void mark_free(Slot& s) {
 void deallocate_all_slvec() {
     Int bytes = 0;
     for (Int k = 1; k <= slvec.capacity; ++k) {
-        Slot& s = slot(k);
+        Array_1& s = slot(k);
         if (!s.present) continue;
         ASSERT_T(s.kind >= 0 && s.kind < 10, ".false.");
         if (s.data == nullptr) {
@@ -79,6 +81,68 @@ void deallocate_all_slvec() {
     jvs().mem.cuvtrav -= words;
 }
 
+// Registers a new vector of size elements of kind in a free slot; its array.
+void* allocate_slvec(Int size, int kind) {
+    const Int elem = refkind_len[kind];
+    Int k = 0;
+    if (slvec.next >= 1) {
+        k = slvec.next;
+        ASSERT_T(!slot(k).present, ".not. slvec%lvec(ktrou)%present");
+    } else {
+        for (Int j = 1; j <= slvec.capacity; ++j)
+            if (!slot(j).present) {
+                k = j;
+                break;
+            }
+        if (k == 0) utmess("F", "DVP_7");
+    }
+    slvec.next = -1;
+    if (k < slvec.capacity && !slot(k + 1).present) slvec.next = k + 1;
+    Array_1& s = slot(k);
+    if (s.data != nullptr) {
+        std::fprintf(stderr, "Attempting to allocate already allocated variable '%s'\n", "slvec");
+        std::abort();
+    }
+    const std::size_t nbytes = static_cast<std::size_t>(size * elem);
+    s.data = std::malloc(nbytes);
+    if (s.data == nullptr) {
+        std::fprintf(stderr, "Error allocating %lu bytes\n", static_cast<unsigned long>(nbytes));
+        std::abort();
+    }
+    std::memset(s.data, kind >= static_cast<int>(JvArray::K8) ? ' ' : 0, nbytes);
+    std::memcpy(s.code, kind_codes[kind], 3);
+    s.kind = kind;
+    s.n = size;
+    s.address = reinterpret_cast<std::intptr_t>(s.data);
+    s.present = true;
+    return s.data;
+}
+
+// Frees the registered vector data; iret 0 when its array was freed, 1 otherwise.
+void deallocate_slvec(Int& iret, void* data, int kind) {
+    const std::intptr_t key = reinterpret_cast<std::intptr_t>(data);
+    Int k = 0;
+    if (slvec.next >= 2 && slot(slvec.next - 1).present && slot(slvec.next - 1).address != 0 &&
+        slot(slvec.next - 1).address == key) {
+        k = slvec.next - 1;
+    } else {
+        for (Int j = 1; j <= slvec.capacity; ++j)
+            if (slot(j).present && slot(j).address != 0 && slot(j).address == key) {
+                k = j;
+                break;
+            }
+        ASSERT_T(k != 0, ".false.");
+    }
+    Array_1& s = slot(k);
+    iret = 1;
+    if (s.data != nullptr && s.kind == kind) {
+        free_slot_array(s);
+        iret = 0;
+    }
+    mark_free(s);
+    slvec.next = k;
+}
+
 }  // namespace
 
 void* vb_allocate_raw(Int size, JvArray array) {
@@ -91,7 +155,6 @@ void* vb_allocate_raw(Int size, JvArray array) {
     }
     const int kind = static_cast<int>(array);
     ASSERT_T(kind >= 0 && kind < 10, ".false.");
-    const Int elem = refkind_len[kind];
     if (size > INT64_MAX / 80) {
         std::fprintf(stderr, "Integer overflow when calculating the amount of memory to allocate\n");
         std::abort();
@@ -110,67 +173,18 @@ void* vb_allocate_raw(Int size, JvArray array) {
             }
         }
     }
-    Int k = 0;
-    if (slvec.next >= 1) {
-        k = slvec.next;
-        ASSERT_T(!slot(k).present, ".not. slvec%lvec(ktrou)%present");
-    } else {
-        for (Int j = 1; j <= slvec.capacity; ++j)
-            if (!slot(j).present) {
-                k = j;
-                break;
-            }
-        if (k == 0) utmess("F", "DVP_7");
-    }
-    slvec.next = -1;
-    if (k < slvec.capacity && !slot(k + 1).present) slvec.next = k + 1;
-    Slot& s = slot(k);
-    if (s.data != nullptr) {
-        std::fprintf(stderr, "Attempting to allocate already allocated variable '%s'\n", "slvec");
-        std::abort();
-    }
-    const std::size_t nbytes = static_cast<std::size_t>(size * elem);
-    s.data = std::malloc(nbytes);
-    if (s.data == nullptr) {
-        std::fprintf(stderr, "Error allocating %lu bytes\n", static_cast<unsigned long>(nbytes));
-        std::abort();
-    }
-    std::memset(s.data, kind >= static_cast<int>(JvArray::K8) ? ' ' : 0, nbytes);
-    std::memcpy(s.code, kind_codes[kind], 3);
-    s.kind = kind;
-    s.n = size;
-    s.address = reinterpret_cast<std::intptr_t>(s.data);
-    s.present = true;
+    void* data = allocate_slvec(size, kind);
     m.curdyn += double(words);
     m.cuvtrav += double(words);
-    return s.data;
+    return data;
 }
 
 void vb_deallocate_raw(void* data, Int n, JvArray array) {
     const int kind = static_cast<int>(array);
     ASSERT_T(kind >= 0 && kind < 10, ".false.");
     if (data == nullptr) return;
-    const std::intptr_t key = reinterpret_cast<std::intptr_t>(data);
-    Int k = 0;
-    if (slvec.next >= 2 && slot(slvec.next - 1).present && slot(slvec.next - 1).address != 0 &&
-        slot(slvec.next - 1).address == key) {
-        k = slvec.next - 1;
-    } else {
-        for (Int j = 1; j <= slvec.capacity; ++j)
-            if (slot(j).present && slot(j).address != 0 && slot(j).address == key) {
-                k = j;
-                break;
-            }
-        ASSERT_T(k != 0, ".false.");
-    }
-    Slot& s = slot(k);
     Int iret = 1;
-    if (s.data != nullptr && s.kind == kind) {
-        free_slot_array(s);
-        iret = 0;
-    }
-    mark_free(s);
-    slvec.next = k;
+    deallocate_slvec(iret, data, kind);
     if (iret == 0) {
         const double words = double((n * counted_bytes[kind]) / lint);
         jvs().mem.curdyn -= words;
@@ -200,7 +214,7 @@ void check_vimbo_allocate(Int init) {
 void free_slvec() {
     if (slvec.capacity < 1) return;
     deallocate_all_slvec();
-    for (Slot& s : slvec.lvec) free_slot_array(s);
+    for (Array_1& s : slvec.lvec) free_slot_array(s);
     slvec.lvec.clear();
     slvec.capacity = 0;
     slvec.next = 0;

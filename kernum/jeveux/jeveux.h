@@ -140,6 +140,28 @@ void wkvect(std::string_view name, std::string_view key, Int n, JvSpan<T>& view)
     view = JvSpan<T>{static_cast<T*>(p), n};
 }
 
+// ------------------------------------------------------------------ diagnostics
+// Listings on a logical unit (fixed formats) and checks of the store. mess is
+// a comment printed with the listing. A name may carry a member suffix set by
+// jexnum or jexnom.
+// Attributes of an object, a collection or one member.
+void jeimpa(Int unit, std::string_view name, std::string_view mess);
+// Values of an object, of one member or of every member of a collection.
+void jeimpo(Int unit, std::string_view name, std::string_view mess);
+// One system object: of class c when name is "$c", else of the collection
+// or simple object name; attrname ("$$IADD", "$$LONO", ...) 8 characters.
+void jeprat(Int unit, std::string_view name, std::string_view attrname, std::string_view mess);
+// Catalogue of the objects of class letter (blank: every class).
+void jeimpr(Int unit, std::string_view letter, std::string_view mess);
+// Directory of a base as it stands on disk (blank letter: every class).
+void jeimpd(Int unit, std::string_view letter, std::string_view mess);
+// Map of the segments in memory, then jxveri.
+void jeimpm(Int unit);
+// Size in bytes and number of segments of an object or a collection.
+void jelgdq(std::string_view name, double& bytes, Int& nseg);
+// Checks the frames of every segment in memory; a damaged one is fatal.
+void jxveri();
+
 // ------------------------------------------------------------------ work arrays
 // Heap work arrays counted in the store's budget, taken and given back within
 // one command: v(1) .. v(size), zeros (false) or blanks.

@@ -83,10 +83,12 @@ inline int refkind_of(char type, Int ltyp) {
 }
 
 // ------------------------------------------------------------ zone words
-// Word k of the integer view of the zone (izone(1) = zi(1), the origin word).
-inline Int& izone(Int k) { return *reinterpret_cast<Int*>(zorigin() + (k - 1) * lint); }
-// Word a + k (the first value word of the segment at position a is k = 0).
-inline Int& sword(Int a, Int k) { return *reinterpret_cast<Int*>(zorigin() + (a + k) * lint); }
+// Index of the origin word in the integer view of the zone.
+inline constexpr Int jzone = 1;
+// Word k of the integer view of the zone (izone(jzone) = zi(1), the origin word).
+inline Int& izone(Int k) { return *reinterpret_cast<Int*>(zorigin() + (k - jzone) * lint); }
+// Word jzone + a + k (the first value word of the segment at position a is k = 0).
+inline Int& sword(Int a, Int k) { return izone(jzone + a + k); }
 // Pointer to the first value word of the segment at position a.
 inline std::byte* spos_ptr(Int a) { return reinterpret_cast<std::byte*>(zorigin() + a * lint); }
 // Zone position of the first value word at pointer p.
@@ -94,7 +96,9 @@ inline Int spos_of(const void* p) { return (reinterpret_cast<std::intptr_t>(p) -
 // Byte view: 1-based byte position of the zone.
 inline char* kzone(Int bytepos) { return reinterpret_cast<char*>(zorigin() + (bytepos - 1)); }
 
-// Segment frame accessors (a: zone position).
+// Segment frame accessors (a: zone position): word a-4 nextpos (the zone
+// position that follows the segment), a-3 shift, a-2 objnum, a-1 header
+// status; after the values: trailer status, colnum, class.
 inline Int& seg_nextpos(Int a) { return sword(a, -4); }
 inline Int& seg_shift(Int a) { return sword(a, -3); }
 inline Int& seg_objnum(Int a) { return sword(a, -2); }
@@ -268,15 +272,16 @@ inline Int* obj_ints(Int ic, Int j) {
     return reinterpret_cast<Int*>(seg_values(a));
 }
 
-Int jxlocs(int refkind, char genre, Int elemlen, Int nbytes, Int segpos, bool canmove);
-void jjalls(Int bytes, Int ic, char genre, char type, Int eltlen, std::string_view init, int refkind,
+// refarray: the reference array (RefKind) in which index designates the values.
+Int jxlocs(int refarray, char genre, Int elemlen, Int nbytes, Int segpos, bool canmove);
+void jjalls(Int bytes, Int ic, char genre, char type, Int eltlen, std::string_view init, int refarray,
             Int& index, Int& pos, Int& handle);
 void jjallt(Int bytes, Int ic, char genre, char type, Int eltlen, std::string_view init, Int& pos,
             Int& handle);
 void jjlidy(Int handle, Int pos);
 void jjecrs(Int pos, Int ic, Int objnum, Int colnum, char usage, Int* markpair);
 void jjlirs(Int pos, Int ic, Int objnum, Int& headstat, Int& trailstat);
-void jxveuo(char usage, int refkind, int kind, Int& index);
+void jxveuo(char usage, int refarray, int kind, Int& index);
 void jjalty(char type, Int eltlen, char usage, int kind, Int& index);
 void jjallc(Int ic, Int coll, char usage, Int& descpos);
 void jjmzat(Int ic, Int id);
@@ -343,6 +348,14 @@ void jxliro(Int ic, Int segpos, Int* daddr, Int nbytes);
 void jxlibd(Int colnum, Int objnum, Int ic, Int* daddr, Int nbytes);
 void jjagod(Int ic, Int nblnew);
 void jjldyn(Int mode, Int bound, Int& freed);
+
+// ------------------------------------------------------------ diagnostics
+// Prints bytes bytes of values of the segment at zone position pos, from
+// offset bytes past its first value, as elements of type and length eltlen;
+// nature 0 a simple object, -1 a whole contiguous collection, else a member
+// (normally its number). genre 'N' prints the names of a repertory.
+void jjimpo(Int unit, Int pos, Int offset, Int nature, char genre, char type, Int eltlen, Int bytes,
+            std::string_view mess);
 
 }  // namespace jv
 

@@ -26,7 +26,7 @@ void grow_table(Int& pos, Int& handle, Int& cap, Int used) {
 }
 
 // One entry of the release engine: where its pairs and attributes are.
-struct Entry {
+struct ReleaseEntry {
     Int ic;
     Int* mem;     // memory pair
     Int* disk;    // disk pair
@@ -40,7 +40,7 @@ struct Entry {
     bool trailing;
 };
 
-void unmark(const Entry& e) {
+void unmark(const ReleaseEntry& e) {
     e.mark[0] = 0;
     if (e.mark[1] != 0) {
         objlist()[e.mark[1] - 1] = 0;
@@ -48,37 +48,37 @@ void unmark(const Entry& e) {
     }
 }
 
-void release(const Entry& e) {
+void release(const ReleaseEntry& e) {
     const Int pos = e.mem[0];
     seg_head(pos) = istat_x;
     jvs().mem.inuse -= double(seg_size(pos));
 }
 
-void write(const Entry& e) {
+void write(const ReleaseEntry& e) {
     if (!e.writable) return;
     jxecro(e.ic, e.mem[0], e.disk, (*e.lono) * (*e.ltyp), e.coll, e.number);
 }
 
-void dated(const Entry& e) { *e.date = jvs().datei; }
+void dated(const ReleaseEntry& e) { *e.date = jvs().datei; }
 
-void free_seg(const Entry& e) {
+void free_seg(const ReleaseEntry& e) {
     jjlidy(e.mem[1], e.mem[0]);
     e.mem[0] = 0;
     e.mem[1] = 0;
 }
 
-Entry object_entry(Int ic, Int id, bool writable, bool trailing) {
+ReleaseEntry object_entry(Int ic, Int id, bool writable, bool trailing) {
     JvClass& c = cl(ic);
-    return Entry{ic, c.iadm_pair(id), c.iadd_pair(id), id, 0, &c.DATE(id), &c.LONO(id), &c.LTYP(id),
+    return ReleaseEntry{ic, c.iadm_pair(id), c.iadd_pair(id), id, 0, &c.DATE(id), &c.LONO(id), &c.LTYP(id),
                  c.marq_pair(id), writable, trailing};
 }
 
-Entry member_entry(Int ic, Int coll, Int descpos, Int k) {
+ReleaseEntry member_entry(Int ic, Int coll, Int descpos, Int k) {
     JvClass& c = cl(ic);
     const Int ideso = desc_word(descpos, 2);
     const Int ixlono = desc_word(descpos, 9);
     Int* lono = ixlono != 0 ? obj_ints(ic, ixlono) + (k - 1) : &c.LONO(ideso);
-    return Entry{ic,
+    return ReleaseEntry{ic,
                  obj_ints(ic, desc_word(descpos, 4)) + 2 * k - 2,
                  obj_ints(ic, desc_word(descpos, 3)) + 2 * k - 2,
                  k,
@@ -92,7 +92,7 @@ Entry member_entry(Int ic, Int coll, Int descpos, Int k) {
 }
 
 // Unmarks and releases an entry in use; modified values are written and dated.
-void release_written(const Entry& e, Int t) {
+void release_written(const ReleaseEntry& e, Int t) {
     unmark(e);
     release(e);
     if (t == istat_d) {
@@ -139,7 +139,7 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
         return;
     }
 
-    std::vector<Entry> entries;
+    std::vector<ReleaseEntry> entries;
     entries.reserve(16);
     Registers& r = s.reg;
     if (kind == 1) {
@@ -158,7 +158,7 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
             ASSERT_T(desc_word(descpos, 3) != 0, "ixiadd .ne. 0");
             const Int k = r.ocnum;
             if (k <= 0) return;
-            Entry e = member_entry(ic, coid, descpos, k);
+            ReleaseEntry e = member_entry(ic, coid, descpos, k);
             if (e.mem[0] == 0 || released_unchanged(e.mem[0])) return;
             entries.push_back(e);
         } else {
@@ -186,7 +186,7 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
     }
 
     bool allgone = true;
-    for (const Entry& e : entries) {
+    for (const ReleaseEntry& e : entries) {
         const Int pos = e.mem[0];
         if (pos == 0) continue;
         const Int h = seg_head(pos);
@@ -253,7 +253,7 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
 void jjlbsg(Int ic, Int objnum, Int member, Int descpos, Int segpos, Int handle, Int& ltot) {
     JvClass& c = cl(ic);
     const Int nr = c.nrecread, nw = c.nrecwritten;
-    Entry e{};
+    ReleaseEntry e{};
     if (member == 0) {
         if (handle == 0 || seg_head(segpos) != istat_x) return;
         e = object_entry(ic, objnum, true, false);

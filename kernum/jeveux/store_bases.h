@@ -45,6 +45,19 @@ void dbg_base();
 // Takes an object, a collection or one member out of memory; freed: bytes.
 void jelibd(std::string_view objname, Int& freed);
 
+// ------------------------------------------------------------ compaction
+// Writes to the base every object of class letter (blank: every class) that
+// has never been written.
+void jesvos(std::string_view letter);
+// Compacts class letter (blank: every class): used records move down over
+// the released ones, the disk addresses follow, nblused drops.
+void jetass(std::string_view letter);
+// Copies the used records of the saved base inname (closed beforehand) into
+// new files of base outname, then puts them in place of the input's files.
+// inclass, outclass: free class letters; nfilesout: files of the copy.
+void jxcopy(std::string_view inclass, std::string_view inname, std::string_view outclass,
+            std::string_view outname, Int& nfilesout);
+
 // ------------------------------------------------------------ memory limit
 // Sets the store's limit to bytes; iret 0 when set.
 void jermxd(double bytes, Int& iret);

@@ -29,6 +29,3 @@ void ulclos();
 void enlird(TextOut date);
 // Records that the store is stopped.
 void xfini();
-// Prints on unit the catalogue of the objects of class letter (blank: every
-// class) under the title mess.
-void jeimpr(Int unit, std::string_view letter, std::string_view mess);

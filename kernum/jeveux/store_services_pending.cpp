@@ -24,4 +24,3 @@ extern "C" void register_sh_jeveux_status(int status);
     fassign(date, buf);
 }
 [[gnu::weak]] void xfini() { register_sh_jeveux_status(0); }
-[[gnu::weak]] void jeimpr(Int, std::string_view, std::string_view) {}

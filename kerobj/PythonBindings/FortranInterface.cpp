@@ -1,10 +1,8 @@
 // Kernel entry points of the module libvimbo and their registration.
 #include "PythonBindings/FortranInterface.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
+#include "ParallelUtilities/MPIHelpers.h"
+#include "Supervis/ObjectLayerStops.h"
 #include "shared_variables.h"
 #include "supervis/runtime_services.h"
 #include "supervis/supervisor.h"
@@ -13,21 +11,6 @@
 namespace py = pybind11;
 
 namespace {
-
-// The object layer's stop: location, message, location, exit code 17, abort.
-[[noreturn]] void object_layer_abort(const char* file, int line, const char* text) {
-    const char* base = std::strrchr(file, '/');
-    base = base ? base + 1 : file;
-    std::printf("DEBUG: %s #%d: ", base, line);
-    std::fflush(stdout);
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-    std::printf("DEBUG: %s #%d: ", base, line);
-    std::fflush(stdout);
-    std::printf("ABORT - exit code %d\n", 17);
-    std::fflush(stdout);
-    std::abort();
-}
 
 // Pops the step stack on every way out of call_oper.
 struct StepGuard {
@@ -79,7 +62,7 @@ std::string onFatalError(const std::string& value) {
 }
 
 void call_matfpe(int value) {
-    if (value != 1 && value != -1) object_layer_abort(__FILE__, __LINE__, "Invalid value: expecting -1 or 1");
+    if (value != 1 && value != -1) AS_ABORT("Invalid value: expecting -1 or 1");
     matfpe(value);
 }
 
@@ -197,5 +180,50 @@ Arguments:
             py::arg("value"));
     mod.def("reset_tpmax", &reset_tpmax, R"(
 Reset the cache value of tpmax (for internal use only).
+        )");
+    mod.def("vbmpi_set", &vbmpi_set, R"(
+Set the current MPI communicator.
+
+Arguments:
+    comm (int): id of the communicator.
+        )");
+    mod.def("vbmpi_get", &vbmpi_get, R"(
+Get the current MPI communicator.
+
+Returns:
+    comm (int): id of the communicator.
+        )");
+    mod.def("vbmpi_free", &vbmpi_free, R"(
+Free the MPI communicator in argument.
+
+Arguments:
+    comm (int): id of the communicator.
+        )");
+    mod.def("vbmpi_split", &vbmpi_split, R"(
+Split the MPI communicator in argument.
+
+Arguments:
+    comm (int): id of the parent communicator to split.
+    color (int): color to which the calling process will belong.
+    name (str): name of the new communicator.
+
+Returns:
+    comm (int) : id of the communicator.
+        )");
+    mod.def("vbmpi_info", [](Int4 comm) {
+        const auto info = vbmpi_info(comm);
+        py::list answer;
+        answer.append(info[0]);
+        answer.append(info[1]);
+        return answer;
+    }, R"(
+Return the rank and size of the MPI communicator.
+
+Arguments:
+    comm (int): id of the communicator.
+
+Returns:
+    rank (int) : rank of the communicator.
+    size (int) : size of the communicator.
         )");
 }

@@ -8,10 +8,15 @@
 #include <cstring>
 #include <string>
 
+#include "PythonBindings/DataStructureInterface.h"
 #include "PythonBindings/DebugInterface.h"
+#include "Messages/setLoggingLevel.h"
 #include "PythonBindings/FortranInterface.h"
+#include "PythonBindings/ListOfValuesInterface.h"
+#include "PythonBindings/ResultNamingInterface.h"
 #include "Supervis/Exceptions.h"
 #include "Supervis/ExceptionsBinding.h"
+#include "Utilities/SyntaxSaver.h"
 
 namespace py = pybind11;
 
@@ -103,8 +108,14 @@ extern "C" __attribute__((visibility("default"))) PyObject* PyInit_libvimbo() {
         createExceptions(m);
         m.def("raiseVimboError", &raiseVimboError, py::arg("idmess") = std::string("VIDE_1"));
 
+        exportDataStructureToPython(m);
         exportDebugToPython(m);
         exportFortranToPython(m);
+        exportResultNamingToPython(m);
+        exportListOfFloatsToPython(m);
+        exportListOfIntegersToPython(m);
+        exportSetLoggingLevelToPython(m);
+        exportSyntaxSaverToPython(m);
         return m.release().ptr();
     } catch (py::error_already_set& e) {
         py::raise_from(e, PyExc_ImportError, "initialization failed");

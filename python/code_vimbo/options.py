@@ -8,6 +8,7 @@ import random
 import socket
 import sys
 
+from .behaviours import BehaviourCatalogue
 from .syntax import syntax as _syntax
 
 
@@ -81,13 +82,13 @@ class Options:
 
     # Factory of command objects: syntax(command_name).
     syntax = staticmethod(_syntax)
-    # Behaviour catalogue: not part of this stand-in.
-    catalc = None
 
     def __init__(self, **values):
         self._values = dict(self.DEFAULTS)
         self._values.update(values)
         self.logical_unit = LogicalUnits()
+        # Behaviour catalogue questioned by the core.
+        self.catalc = BehaviourCatalogue()
         self._random = random.Random(0)
         self.headers = []
         self.test_lines = []

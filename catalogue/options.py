@@ -1,0 +1,36 @@
+"""Options: name, input parameters, output parameters, comment.
+
+An input parameter is (name, quantity, origin, supplier, time marker): the
+three words of its localisation.  An output parameter is (name, quantity,
+localisation), the localisation being "ELEM", "ELNO", "ELGA" or "RESL".
+
+Origins used: "CHMA" for fields of the model and the material field, "CARA"
+for characteristics of the computation (the instant), "CHAR" for load maps;
+the time marker is "NP1" (end of the step) throughout.  RIGI_MECA declares
+both stiffness outputs; an element type computes the ones it has modes for
+(the 3D solids give PMATUUR only).
+"""
+
+OPTIONS = [
+    ("RIGI_MECA",
+     [("PGEOMER", "GEOM_R", "CHMA", "GEOMETRIE", "NP1"),
+      ("PMATERC", "ADRSJEVE", "CHMA", "MATERIAU", "NP1"),
+      ("PINSTR", "INST_R", "CARA", "INSTANT", "NP1")],
+     [("PMATUUR", "MDEP_R", "RESL"),
+      ("PMATUNS", "MDNS_R", "RESL")],
+     "elastic stiffness matrix"),
+    ("CHAR_MECA_PRES_R",
+     [("PGEOMER", "GEOM_R", "CHMA", "GEOMETRIE", "NP1"),
+      ("PPRESSR", "PRES_R", "CHAR", "PRESSION", "NP1"),
+      ("PINSTR", "INST_R", "CARA", "INSTANT", "NP1")],
+     [("PVECTUR", "VDEP_R", "RESL")],
+     "load vector of a pressure given by values"),
+    ("MECA_DDLM_R",
+     [("PDDLMUR", "DDLM_R", "CHAR", "CMULT", "NP1")],
+     [("PMATUUR", "MDEP_R", "RESL")],
+     "matrix of the dual terms of imposed degrees of freedom"),
+    ("MECA_DDLI_R",
+     [("PDDLIMR", "DDLI_R", "CHAR", "CIMPO", "NP1")],
+     [("PVECTUR", "VDEP_R", "RESL")],
+     "imposed values of the dual terms of imposed degrees of freedom"),
+]

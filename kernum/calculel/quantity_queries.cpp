@@ -1,0 +1,93 @@
+// Catalogue descriptions of physical quantities and local modes.
+#include <cstdio>
+#include <string>
+
+#include "calculel/coded_components.h"
+#include "jeveux/jeveux.h"
+#include "supervis/utmess.h"
+#include "vb/text.h"
+
+namespace {
+
+K8 gd_name(Int gd) {
+    K8 n;
+    jenuno(jexnum("&CATA.GD.NOMGD", gd), n);
+    return n;
+}
+
+// The quantity whose own description answers for gd (itself, or its line
+// quantity for vectors and matrices); the message keys of the caller.
+Int own_quantity(Int gd, std::string_view kmissing, std::string_view kdiffer, std::string_view kcode) {
+    JvSpan<Int> d;
+    jeveuo(jexnum("&CATA.GD.DESCRIGD", gd), "L", d);
+    const Int code = d(1);
+    if (code == 1 || code == 2) return gd;
+    if (code == 3 || code == 4 || code == 5) {
+        const Int g1 = d(4);
+        const std::string self = std::string(gd_name(gd).trimmed()) + " NULLE";
+        if (g1 < 1)
+            utmess("F", kmissing, {.valk = {"GRANDEUR LIGNE REFERENCEE PAR", self}, .si = gd});
+        if (code != 3) {
+            const Int g2 = d(5);
+            if (g2 == 0)
+                utmess("F", kmissing, {.valk = {"GRANDEUR COLONNEE REFERENCEE PAR", self}, .si = gd});
+            if (g1 != g2) {
+                const std::string n1 = std::string(gd_name(g1).trimmed()) + " /= ";
+                utmess("F", kdiffer, {.valk = {n1, gd_name(g2), gd_name(gd)}, .vali = {g1, g2, gd}});
+            }
+        }
+        return g1;
+    }
+    utmess("F", kcode, {.vali = {gd, code}});
+    return 0;
+}
+
+}  // namespace
+
+Int nbec(Int gd) {
+    jemarq();
+    const Int g = own_quantity(gd, "CALCULEL6_22", "CALCULEL6_25", "CALCULEL6_26");
+    JvSpan<Int> d;
+    jeveuo(jexnum("&CATA.GD.DESCRIGD", g), "L", d);
+    const Int nec = d(3);
+    jedema();
+    return nec;
+}
+
+Int nbcmp(Int gd) {
+    jemarq();
+    const Int g = own_quantity(gd, "CALCULEL6_17", "CALCULEL6_20", "CALCULEL6_21");
+    Int n = 0;
+    jelira(jexnum("&CATA.GD.NOMCMP", g), "LONMAX", n);
+    jedema();
+    return n;
+}
+
+void dgmode(Int mode, const Int* modeloc, const Int* loncum, Int& nec, Int* dg) {
+    jemarq();
+    nec = 0;
+    dg[0] = 0;
+    const Int* w = modeloc + (loncum[mode - 1] - 1);
+    nec = nbec(w[1]);
+    if (w[0] <= 3 && w[3] >= -9999 && w[3] <= 9999 && nec > 0)
+        for (Int i = 0; i < nec; ++i) dg[i] = w[4 + i];
+    jedema();
+}
+
+Int digdel(Int mode) {
+    jemarq();
+    JvSpan<Int> m;
+    jeveuo(jexnum("&CATA.TE.MODELOC", mode), "L", m);
+    const Int n = m(3);
+    jedema();
+    return n;
+}
+
+K8 scalai(Int gd) {
+    jemarq();
+    JvSpan<K8> t;
+    jeveuo("&CATA.GD.TYPEGD", "L", t);
+    const K8 typ = t(gd);
+    jedema();
+    return typ;
+}

@@ -1,0 +1,481 @@
+// Integration points and weights of the Gauss families of reference elements.
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "elements/reference_elements.h"
+#include "supervis/utmess.h"
+
+namespace {
+
+struct Pt {
+    double x = 0, y = 0, z = 0, w = 0;
+};
+using Rule = std::vector<Pt>;
+
+struct Abscissa {
+    double x, w;
+};
+using Line = std::vector<Abscissa>;
+
+// Positive Gauss-Legendre abscissae (increasing) and their weights, k = 2..8;
+// centre first for odd k.
+struct Legendre {
+    std::initializer_list<double> x;
+    std::initializer_list<double> w;
+};
+const Legendre kLegendre[9] = {
+    {{}, {}},
+    {{}, {}},
+    {{0.5773502691896257}, {1.0}},
+    {{0.0, 0.7745966692414834}, {8.0 / 9.0, 5.0 / 9.0}},
+    {{0.3399810435848563, 0.8611363115940526}, {0.6521451548625462, 0.34785484513745385}},
+    {{0.0, 0.5384693101056831, 0.906179845938664},
+     {0.5688888888888889, 0.47862867049936647, 0.23692688505618908}},
+    {{0.2386191860831969, 0.6612093864662645, 0.932469514203152},
+     {0.46791393457269104, 0.3607615730481386, 0.17132449237917036}},
+    {{0.0, 0.4058451513773972, 0.7415311855993945, 0.9491079123427585},
+     {0.4179591836734694, 0.3818300505051189, 0.27970539148927664, 0.1294849661688697}},
+    {{0.1834346424956498, 0.525532409916329, 0.7966664774136267, 0.9602898564975363},
+     {0.362683783378362, 0.31370664587788727, 0.22238103445337448, 0.10122853629037626}},
+};
+
+Abscissa legendre(Int k, Int i) {  // i-th stored positive abscissa, 0-based
+    return {*(kLegendre[k].x.begin() + i), *(kLegendre[k].w.begin() + i)};
+}
+
+// Segment order S_k.
+Line seg_order(Int k) {
+    const double g = 1.0 / std::sqrt(3.0);
+    const double h = std::sqrt(0.6);
+    Line l;
+    switch (k) {
+        case 2: return {{g, 1.0}, {-g, 1.0}};
+        case 3: return {{-h, 5.0 / 9.0}, {0.0, 8.0 / 9.0}, {h, 5.0 / 9.0}};
+        case 6: {
+            for (Int i : {1, 0, 2}) {
+                const Abscissa a = legendre(6, i);
+                l.push_back(a);
+                l.push_back({-a.x, a.w});
+            }
+            return l;
+        }
+        default: {
+            const Int n = static_cast<Int>(kLegendre[k].x.size());
+            for (Int i = 0; i < n; ++i) {
+                const Abscissa a = legendre(k, i);
+                l.push_back(a);
+                if (a.x != 0.0) l.push_back({-a.x, a.w});
+            }
+            return l;
+        }
+    }
+}
+
+// Product order L_k.
+Line product_order(Int k) {
+    const double g = 1.0 / std::sqrt(3.0);
+    if (k == 2) return {{-g, 1.0}, {g, 1.0}};
+    if (k == 4) {
+        const Abscissa a1 = legendre(4, 0), a2 = legendre(4, 1);
+        return {{-a1.x, a1.w}, {a1.x, a1.w}, {-a2.x, a2.w}, {a2.x, a2.w}};
+    }
+    return seg_order(k);
+}
+
+Line lobatto(Int n) {
+    if (n == 5) {
+        const double a = std::sqrt(3.0 / 7.0);
+        return {{-1, 0.1}, {-a, 49.0 / 90.0}, {0, 32.0 / 45.0}, {a, 49.0 / 90.0}, {1, 0.1}};
+    }
+    const double s = std::sqrt(5.0 / 3.0);
+    const double b1 = std::sqrt(5.0 / 11.0 - 2.0 / 11.0 * s);
+    const double b2 = std::sqrt(5.0 / 11.0 + 2.0 / 11.0 * s);
+    const double r = 7.0 * std::sqrt(15.0);
+    const double w1 = (124.0 - r) / 350.0, w2 = (124.0 + r) / 350.0;
+    return {{-1, 1.0 / 21.0}, {-b2, w1}, {-b1, w2}, {0, 256.0 / 525.0},
+            {b1, w2},         {b2, w1},  {1, 1.0 / 21.0}};
+}
+
+Rule line_rule(const Line& l) {
+    Rule r;
+    for (const Abscissa& a : l) r.push_back({a.x, 0, 0, a.w});
+    return r;
+}
+
+Rule product2(const Line& lx, const Line& ly) {
+    Rule r;
+    for (const Abscissa& a : lx)
+        for (const Abscissa& b : ly) r.push_back({a.x, b.x, 0, a.w * b.w});
+    return r;
+}
+
+Rule product3(const Line& l) {
+    Rule r;
+    for (const Abscissa& a : l)
+        for (const Abscissa& b : l)
+            for (const Abscissa& c : l) r.push_back({a.x, b.x, c.x, a.w * b.w * c.w});
+    return r;
+}
+
+// ---- Triangles: reference triangle (0,0), (1,0), (0,1).
+
+// Three-point orbits in the three orders the families use.
+void orbit_aa(Rule& r, double a, double w, double oma) {  // (a,a), (1-2a,a), (a,1-2a)
+    r.push_back({a, a, 0, w});
+    r.push_back({oma, a, 0, w});
+    r.push_back({a, oma, 0, w});
+}
+void orbit_ab(Rule& r, double a, double w, double oma) {  // (a,1-2a), (a,a), (1-2a,a)
+    r.push_back({a, oma, 0, w});
+    r.push_back({a, a, 0, w});
+    r.push_back({oma, a, 0, w});
+}
+void orbit_ba(Rule& r, double a, double w, double oma) {  // (1-2a,a), (a,1-2a), (a,a)
+    r.push_back({oma, a, 0, w});
+    r.push_back({a, oma, 0, w});
+    r.push_back({a, a, 0, w});
+}
+void pairs(Rule& r, std::initializer_list<std::array<double, 2>> pts, double w) {
+    for (const auto& p : pts) r.push_back({p[0], p[1], 0, w});
+}
+
+Rule triangle(std::string_view fam) {
+    Rule r;
+    const double t = 1.0 / 3.0;
+    if (fam == "FPG3") {
+        pairs(r, {{1.0 / 6, 1.0 / 6}, {2.0 / 3, 1.0 / 6}, {1.0 / 6, 2.0 / 3}}, 1.0 / 6);
+    } else if (fam == "COT3") {
+        pairs(r, {{0.5, 0.5}, {0, 0.5}, {0.5, 0}}, 1.0 / 6);
+    } else if (fam == "SIMP") {
+        pairs(r, {{0, 0}, {1, 0}, {0, 1}}, 1.0 / 30);
+        pairs(r, {{0.5, 0}, {0.5, 0.5}, {0, 0.5}}, 2.0 / 15);
+    } else if (fam == "FPG4") {
+        pairs(r, {{0.2, 0.2}, {0.6, 0.2}, {0.2, 0.6}}, 25.0 / 96);
+        pairs(r, {{t, t}}, -27.0 / 96);
+    } else if (fam == "FPG6") {
+        const double b = 0.09157621350977102;
+        orbit_aa(r, b, 0.054975871827661, 1 - 2 * b);
+        orbit_ab(r, 0.445948490915965, 0.111690794839005, 0.10810301816807);
+    } else if (fam == "FPG7") {
+        const double s = std::sqrt(15.0);
+        pairs(r, {{t, t}}, 9.0 / 80);
+        const double B = (6 + s) / 21, A = (6 - s) / 21;
+        orbit_aa(r, B, (155 + s) / 2400, 1 - 2 * B);
+        orbit_aa(r, A, (155 - s) / 2400, 1 - 2 * A);
+    } else if (fam == "FPG12") {
+        orbit_aa(r, 0.063089014491502, 0.025422453185103, 0.873821971016996);
+        orbit_aa(r, 0.24928674517091, 0.058393137863189, 0.50142650965818);
+        const double R = 0.310352451033785, S = 0.053145049844816, T = 0.636502499121399;
+        pairs(r, {{R, S}, {S, R}, {T, R}, {T, S}, {R, T}, {S, T}}, 0.041425537809187);
+    } else if (fam == "FPG13") {
+        orbit_aa(r, 0.0651301029022, 0.0266736178044, 0.8697397941956);
+        const double R = 0.3128654960049, S = 0.0486903154253, T = 0.6384441885698;
+        pairs(r, {{R, S}, {T, R}, {S, T}, {T, S}, {R, T}, {S, R}}, 0.03855688044515);
+        orbit_aa(r, 0.260345966079, 0.0878076287166, 0.4793080678419);
+        pairs(r, {{0.3333333333333, 0.3333333333333}}, -0.07478502223385);
+    } else if (fam == "FPG16") {
+        pairs(r, {{t, t}}, 0.0721578038388935);
+        orbit_ba(r, 0.459292588292723, 0.0475458171336425, 0.081414823414554);
+        orbit_ba(r, 0.17056930775176, 0.051608685267359, 0.65886138449648);
+        orbit_ba(r, 0.050547228317031, 0.016229248811599, 0.898905543365938);
+        const double R = 0.008394777409958, S = 0.728492392955404, T = 0.263112829634638;
+        pairs(r, {{R, S}, {S, R}, {T, R}, {R, T}, {T, S}, {S, T}}, 0.0136151570872175);
+    } else if (fam == "FPG19") {
+        orbit_ab(r, 0.04472951339445271, 0.012788837829349016, 0.9105409732110946);
+        orbit_ab(r, 0.18820353561903272, 0.039823869463605124, 0.6235929287619345);
+        orbit_ab(r, 0.4896825191987376, 0.015667350113569536, 0.020634961602524746);
+        orbit_ab(r, 0.43708959149293664, 0.03891377050238714, 0.12582081701412673);
+        const double R = 0.036838412054736286, S = 0.2219629891607657, T = 0.741198598784498;
+        pairs(r, {{R, S}, {T, S}, {T, R}, {R, T}, {S, T}, {S, R}}, 0.021641769688644688);
+        pairs(r, {{t, t}}, 0.04856789814139942);
+    }
+    return r;
+}
+
+// ---- Tetrahedra.
+Rule tetrahedron(std::string_view fam) {
+    Rule r;
+    auto four = [&r](double a, double b, double w) {
+        r.push_back({a, a, a, w});
+        r.push_back({a, a, b, w});
+        r.push_back({a, b, a, w});
+        r.push_back({b, a, a, w});
+    };
+    if (fam == "FPG4") {
+        const double s = std::sqrt(5.0);
+        four((5 - s) / 20, (5 + 3 * s) / 20, 1.0 / 24);
+    } else if (fam == "FPG5") {
+        r.push_back({0.25, 0.25, 0.25, -2.0 / 15});
+        four(1.0 / 6, 0.5, 3.0 / 40);
+    } else if (fam == "FPG11") {
+        static const double p[11][4] = {
+            {0.097204644587583, 0.106604172561993, 0.68439041545304, 0.017744672359248332},
+            {0.029569495206479, 0.329232959742646, 0.317903560213394, 0.018372372071416166},
+            {0.432710239047768, 0.103844116410993, 0.353823239209297, 0.025829352669374334},
+            {0.240276664928072, 0.304448402434496, 0.126801725915392, 0.032235135341605665},
+            {0.12941137378891, 0.538007203916185, 0.330190414837464, 0.012693785874259665},
+            {0.121541991333927, 0.008991260093335, 0.30649398842969, 0.0132377800113375},
+            {0.450765876091276, 0.432953490481355, 0.059456616299433, 0.011578327656272501},
+            {0.419266313879513, 0.053341239535745, 0.047781435559086, 0.009988864191093167},
+            {0.067223294893383, 0.741228882093622, 0.035183929773598, 0.009232299811929334},
+            {0.752508507009654, 0.081404918402859, 0.068099370938206, 0.009212228192656},
+            {0.04049050672759, 0.17469405869723, 0.013560701879802, 0.006541848487473166},
+        };
+        for (const auto& q : p) r.push_back({q[0], q[1], q[2], q[3]});
+    } else if (fam == "FPG15") {
+        const double s = std::sqrt(15.0);
+        r.push_back({0.25, 0.25, 0.25, 8.0 / 405});
+        double a = (7 + s) / 34;
+        four(a, 1 - 3 * a, (2665 - 14 * s) / 226800);
+        a = (7 - s) / 34;
+        four(a, 1 - 3 * a, (2665 + 14 * s) / 226800);
+        const double c = (10 - 2 * s) / 40, d = (10 + 2 * s) / 40, w = 5.0 / 567;
+        for (const auto& q : {std::array<double, 3>{c, c, d}, {c, d, c}, {d, c, c}, {c, d, d},
+                              {d, c, d}, {d, d, c}})
+            r.push_back({q[0], q[1], q[2], w});
+    }
+    return r;
+}
+
+// ---- Pyramids: base |x| + |y| <= 1 at z = 0, apex (0, 0, 1).
+Rule pyramid(std::string_view fam) {
+    Rule r;
+    auto axes = [&r](double p, double z, double w) {  // (-p,0), (0,-p), (0,p), (p,0)
+        r.push_back({-p, 0, z, w});
+        r.push_back({0, -p, z, w});
+        r.push_back({0, p, z, w});
+        r.push_back({p, 0, z, w});
+    };
+    auto diagonals = [&r](double q, double z, double w) {  // (-q,-q), (-q,q), (q,q), (q,-q)
+        r.push_back({-q, -q, z, w});
+        r.push_back({-q, q, z, w});
+        r.push_back({q, q, z, w});
+        r.push_back({q, -q, z, w});
+    };
+    if (fam == "FPG1B") {
+        r.push_back({0, 0, 0.25, 2.0 / 3});
+    } else if (fam == "FPG5") {
+        const double s = std::sqrt(3.0 / 20);
+        const double h1 = (1 - s) / 4;
+        for (const auto& q : {std::array<double, 2>{0.5, 0}, {0, 0.5}, {-0.5, 0}, {0, -0.5}})
+            r.push_back({q[0], q[1], h1, 2.0 / 15});
+        r.push_back({0, 0, 0.25 + s, 2.0 / 15});
+    } else if (fam == "FPG6") {
+        r.push_back({0, 0, 0.5714285703860683, 0.1681372559485071});
+        r.push_back({0, 0, 5.67585e-09, 0.07500000404404333});
+        axes(0.5610836110587396, 0.1666666666666667, 0.1058823516685291);
+    } else if (fam == "FPG10") {
+        r.push_back({0, 0, 0.6772327888861374, 0.07582792211376127});
+        r.push_back({0, 0, 0.1251369531087465, 0.1379222683930349});
+        diagonals(0.3252907781991163, 0.3223841495782137, 0.07088305859288367);
+        axes(0.65796699712169, 0.0392482838988154, 0.04234606044708394);
+    } else if (fam == "FPG15") {
+        r.push_back({0, 0, 0.7298578807825067, 0.04562357993942674});
+        r.push_back({0, 0, 0.300401020813769, 0.112931409661816});
+        r.push_back({0, 0, 6.4917722e-09, 0.03913635721904967});
+        diagonals(0.3532630157731623, 0.125, 0.05096086209874681);
+        axes(0.7051171227788277, 0.061111907062023, 0.02644726771976367);
+        axes(0.432882864103541, 0.4236013371197248, 0.03983570014308314);
+    }
+    return r;
+}
+
+// ---- Prisms PE6 ... P21: axis x, triangle in (y, z).
+Rule prism_product(const Line& axis, const Rule& tri) {
+    Rule r;
+    for (const Abscissa& a : axis)
+        for (const Pt& p : tri) r.push_back({a.x, p.x, p.y, a.w * p.w});
+    return r;
+}
+
+Rule prism(std::string_view fam) {
+    if (fam == "FPG6") return prism_product(product_order(2), triangle("COT3"));
+    if (fam == "FPG6B") return prism_product(product_order(2), triangle("FPG3"));
+    if (fam == "FPG8") {
+        Rule tri;
+        const double t = 1.0 / 3.0;
+        pairs(tri, {{t, t}}, -27.0 / 96);
+        pairs(tri, {{0.6, 0.2}, {0.2, 0.6}, {0.2, 0.2}}, 25.0 / 96);
+        return prism_product(product_order(2), tri);
+    }
+    if (fam == "FPG21") return prism_product(product_order(3), triangle("FPG7"));
+    if (fam == "FPG52") return prism_product(seg_order(4), triangle("FPG13"));
+    if (fam == "FPG95") return prism_product(seg_order(5), triangle("FPG19"));
+    Rule r;
+    if (fam == "FPG29") {
+        auto three = [&r](double x, double a, double oma, double w) {
+            r.push_back({x, oma, a, w});
+            r.push_back({x, a, oma, w});
+            r.push_back({x, a, a, w});
+        };
+        auto six = [&r](double x, double R, double S, double T, double w) {
+            for (const auto& q : {std::array<double, 2>{R, S}, {R, T}, {S, T}, {T, S}, {T, R}, {S, R}})
+                r.push_back({x, q[0], q[1], w});
+        };
+        three(0, 0.052243588759434, 0.895512822481133, 0.027191062410231);
+        six(0, 0.198304865473555, 0.270635256143164, 0.53105987838328, 0.04063604164122);
+        for (double sgn : {1.0, -1.0}) {
+            r.push_back({sgn * 0.936241512371697, 0.333333333333333, 0.333333333333333,
+                         0.050275140937507});
+            three(sgn * 0.948681147283254, 0.079150051350384, 0.841699897299232, 0.011774414962347);
+            six(sgn * 0.600638052820557, 0.054831294873304, 0.308513201856883, 0.636655503269814,
+                0.041951149272741);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+void elraga(std::string_view elrefz, std::string_view fapz, Int& ndim, Int& nbpg, double* coopg,
+            double* poipg) {
+    const K8 elrefe(elrefz);
+    const K8 fapg(fapz);
+    Int nbfpg = 0, nno = 0, nnos = 0;
+    K8 fapgs[kMaxFamilies];
+    Int nbpgs[kMaxFamilies];
+    double coor[3 * 27];
+    double vol = 0.0;
+    elraca(elrefe, {.nbfpg = &nbfpg, .fapg = fapgs, .nbpg = nbpgs, .ndim = &ndim, .nno = &nno,
+                    .nnos = &nnos, .nodeCoor = coor, .refeVolu = &vol});
+    ASSERT((ndim >= 0) && (ndim <= 3));
+
+    Int ifam = 0;
+    for (Int i = 0; i < nbfpg && ifam == 0; ++i)
+        if (fapgs[i] == fapg) ifam = i + 1;
+    ASSERT(ifam > 0);
+    nbpg = nbpgs[ifam - 1];
+
+    const std::string_view fam = fapg.trimmed();
+    const std::string_view el = elrefe.trimmed();
+    auto node = [&](Int ino) {  // 0-based node
+        Pt p;
+        if (ndim >= 1) p.x = coor[ndim * ino];
+        if (ndim >= 2) p.y = coor[ndim * ino + 1];
+        if (ndim >= 3) p.z = coor[ndim * ino + 2];
+        return p;
+    };
+
+    Rule r;
+    if (fam == "NOEU" || fam == "NOEU_S") {
+        const Int n = fam == "NOEU" ? nno : nnos;
+        ASSERT(nbpg == n);
+        for (Int ino = 0; ino < n; ++ino) {
+            Pt p = node(ino);
+            p.w = vol / static_cast<double>(n);
+            r.push_back(p);
+        }
+    } else if (fam == "FPG1") {
+        ASSERT(nbpg == 1);
+        Pt c;
+        for (Int ino = 0; ino < nno; ++ino) {
+            const Pt p = node(ino);
+            c.x += p.x;
+            c.y += p.y;
+            c.z += p.z;
+        }
+        const double dn = static_cast<double>(nno);
+        r.push_back({c.x / dn, c.y / dn, c.z / dn, vol});
+    } else {
+        // A family named ...NOS: the base family, then the vertices.
+        const bool nos = fam.ends_with("NOS");
+        const std::string_view base = nos ? fam.substr(0, fam.size() - 3) : fam;
+        const bool hexa = el == "HE8" || el == "H20" || el == "H27";
+        const bool prism6 = el == "PE6" || el == "P15" || el == "P18" || el == "P21";
+        const bool tetra = el == "TE4" || el == "T10" || el == "T15";
+        const bool pyram = el == "PY5" || el == "P13" || el == "P19";
+        const bool tria = el == "TR3" || el == "TR6" || el == "TR7";
+        const bool quad = el == "QU4" || el == "QU8" || el == "QU9";
+        const bool seg = el == "SE2" || el == "SE3" || el == "SE4";
+        auto kpoints = [](std::string_view f, std::string_view prefix) -> Int {
+            // number after the prefix, 0 when the name is not prefix + digits
+            if (!f.starts_with(prefix) || f.size() == prefix.size()) return 0;
+            Int v = 0;
+            for (char ch : f.substr(prefix.size())) {
+                if (ch < '0' || ch > '9') return 0;
+                v = 10 * v + (ch - '0');
+            }
+            return v;
+        };
+        const Int kb = kpoints(base, "FPG");
+        if (hexa) {
+            for (Int k = 2; k <= 8; ++k)
+                if (kb == k * k * k) r = product3(product_order(k));
+        } else if (el == "HE9") {
+            if (base == "FPG8") r = product3(product_order(2));
+            if (base == "LOB5" || base == "LOB7") {
+                for (const Abscissa& a : lobatto(base == "LOB5" ? 5 : 7))
+                    r.push_back({0, 0, a.x, 4.0 * a.w});
+            }
+        } else if (prism6) {
+            r = prism(base);
+        } else if (el == "PE7") {
+            if (base == "LOB5" || base == "LOB7")
+                for (const Abscissa& a : lobatto(base == "LOB5" ? 5 : 7))
+                    r.push_back({1.0 / 3.0, 1.0 / 3.0, a.x, 0.5 * a.w});
+        } else if (tetra) {
+            r = tetrahedron(base);
+        } else if (pyram) {
+            r = pyramid(base);
+        } else if (tria) {
+            r = triangle(base);
+        } else if (quad) {
+            const double g = 1.0 / std::sqrt(3.0), h = std::sqrt(0.6);
+            if (base == "FPG4") {
+                pairs(r, {{-g, -g}, {g, -g}, {g, g}, {-g, g}}, 1.0);
+            } else if (base == "FPG9") {
+                pairs(r, {{-h, -h}, {h, -h}, {h, h}, {-h, h}}, 25.0 / 81);
+                pairs(r, {{0, -h}, {h, 0}, {0, h}, {-h, 0}}, 40.0 / 81);
+                pairs(r, {{0, 0}}, 64.0 / 81);
+            } else if (base == "FPG9COQ") {
+                const double a = 25.0 / 81, b = 40.0 / 81;
+                r = {{-h, -h, 0, a}, {0, -h, 0, b}, {h, -h, 0, a}, {h, 0, 0, b}, {h, h, 0, a},
+                     {0, h, 0, b},   {-h, h, 0, a}, {-h, 0, 0, b}, {0, 0, 0, 64.0 / 81}};
+            } else if (base == "FIS2") {
+                pairs(r, {{-g, 0}, {g, 0}}, 2.0);
+            } else {
+                for (Int k = 4; k <= 8; ++k)
+                    if (kb == k * k) r = product2(product_order(k), product_order(k));
+            }
+        } else if (seg) {
+            if (kb >= 2 && kb <= 8) {
+                r = line_rule(seg_order(kb));
+            } else if (base == "SIMP") {
+                r = line_rule({{-1, 1.0 / 3}, {0, 4.0 / 3}, {1, 1.0 / 3}});
+            } else if (base == "SIMP1") {
+                r = line_rule({{-1, 1.0 / 6}, {-0.5, 2.0 / 3}, {0, 1.0 / 3}, {0.5, 2.0 / 3},
+                               {1, 1.0 / 6}});
+            } else if (base == "COTES") {
+                r = line_rule({{-1, 0.25}, {-1.0 / 3, 0.75}, {1.0 / 3, 0.75}, {1, 0.25}});
+            } else if (base == "COTES1") {
+                r = line_rule({{-1, 7.0 / 45}, {-0.5, 32.0 / 45}, {0, 4.0 / 15},
+                               {0.5, 32.0 / 45}, {1, 7.0 / 45}});
+            } else if (base == "COTES2") {
+                const double w[10] = {1.0 / 12, 0.25, 0.25, 1.0 / 6, 0.25,
+                                      0.25,     1.0 / 6, 0.25, 0.25, 1.0 / 12};
+                for (Int m = 0; m < 10; ++m) r.push_back({-1.0 + 2.0 * m / 9.0, 0, 0, w[m]});
+            }
+        }
+        // Families whose points this kernel does not hold (the highest-degree
+        // rules of triangles, tetrahedra, pyramids and the prism family built
+        // on them) stop here, like a family the shape does not know.
+        ASSERT_T(!r.empty(), "famille de points de Gauss inconnue");
+        if (nos) {
+            for (Int ino = 0; ino < nnos; ++ino) {
+                Pt p = node(ino);
+                p.w = vol / static_cast<double>(nnos);
+                r.push_back(p);
+            }
+        }
+    }
+    ASSERT(static_cast<Int>(r.size()) == nbpg);
+    for (Int ipg = 0; ipg < nbpg; ++ipg) {
+        const Pt& p = r[ipg];
+        const double c[3] = {p.x, p.y, p.z};
+        for (Int d = 0; d < ndim; ++d) coopg[ndim * ipg + d] = c[d];
+        poipg[ipg] = p.w;
+    }
+}

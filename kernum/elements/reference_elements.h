@@ -1,0 +1,66 @@
+// Reference elements, their Gauss-point families, and the local topology
+// (edges, faces, dimension) of mesh cell types.
+#pragma once
+#include <string_view>
+
+#include "vb/text.h"
+#include "vb/types.h"
+
+// Largest number of Gauss families of one reference element (size of the
+// family arrays of elraca).
+inline constexpr Int kMaxFamilies = 20;
+// Largest number of points of one Gauss family.
+inline constexpr Int kMaxGaussPoints = 512;
+
+// Optional outputs of elrfno; each is written only when supplied.
+struct ElrfnoOut {
+    Int* nno = nullptr;
+    Int* nnos = nullptr;
+    Int* ndim = nullptr;
+    double* nodeCoor = nullptr;  // 81 reals: 3 per node, up to 27 nodes, zero beyond
+    double* refeVolu = nullptr;
+};
+
+// Node table of a reference element: node counts, dimension, node coordinates
+// and measure of the reference domain.
+void elrfno(std::string_view elrefz, const ElrfnoOut& out = {});
+
+// Optional outputs of elraca; each is written only when supplied.
+struct ElracaOut {
+    Int* nbfpg = nullptr;
+    K8* fapg = nullptr;        // 20 family names (blank beyond nbfpg)
+    Int* nbpg = nullptr;       // 20 point counts (0 beyond nbfpg)
+    Int* ndim = nullptr;
+    Int* nno = nullptr;
+    Int* nnos = nullptr;
+    double* nodeCoor = nullptr;  // ndim x nno reals, node after node
+    double* refeVolu = nullptr;
+};
+
+// Description of a reference element: families with their point counts,
+// dimension, nodes and measure.
+void elraca(std::string_view elrefz, const ElracaOut& out = {});
+
+// Points and weights of one Gauss family of a reference element. coopg
+// receives ndim x nbpg reals (point after point), poipg nbpg reals.
+void elraga(std::string_view elrefz, std::string_view fapz, Int& ndim, Int& nbpg, double* coopg,
+            double* poipg);
+
+// Edges of a cell type: ar is a 12 x 3 table stored column by column (first
+// nodes, second nodes, middle nodes), nbar the number of edges.
+void conare(std::string_view typma, Int* ar, Int& nbar);
+
+// Optional input of confac.
+struct ConfacOpt {
+    std::string_view quad;  // "OUI": face rows also hold the middle nodes
+    bool present() const { return quad.data() != nullptr; }
+};
+
+// Faces of a volume or surface cell: fa is a 12 x 3 triangulation stored by
+// columns with nbft triangles, nsomf a 6 x 8 face table stored by columns
+// with nbf faces.
+void confac(std::string_view typma, Int* fa, Int& nbft, Int* nsomf, Int& nbf,
+            const ConfacOpt& opt = {});
+
+// Topological dimension of a cell type deduced from the start of its name.
+void dimmai(std::string_view typma, Int& ndim);
