@@ -12,6 +12,7 @@
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
 #include "utilitai/ds_reading.h"
+#include "utilitai/tables.h"
 
 using namespace dsread;
 
@@ -54,25 +55,6 @@ const std::vector<Dups>& dup_rows() {
 void dup(std::string_view base, std::string_view src, std::string_view dst, std::size_t n,
          std::initializer_list<std::string_view> sfx) {
     for (std::string_view s : sfx) jedup1(nm(src, n, s), base, nm(dst, n, s));
-}
-
-// The object names of a table's columns are the table's name followed by
-// their own suffix; the copy takes the destination's name.
-void copy_table(std::string_view base, std::string_view src, std::string_view dst) {
-    const std::string s = nm(src, 19), d = nm(dst, 19);
-    dup(base, s, d, 19, {".TBBA", ".TBNP", ".TBLP", ".TITR"});
-    if (!exists(d + ".TBLP")) return;
-    JvSpan<K24> lp;
-    jeveuo(d + ".TBLP", "E", lp);
-    for (Int k = 1; k <= lp.size(); ++k) {
-        if ((k - 1) % 4 < 2) continue;
-        const K24 obj = lp(k);
-        if (trim_right(obj.view()).empty() || !exists(obj)) continue;
-        const K24 copy(d + std::string(obj.view().substr(19)));
-        if (copy == obj) continue;
-        jedup1(obj, base, copy);
-        lp(k) = copy;
-    }
 }
 
 // Groups of cells or nodes of a mesh with their name repertory.
@@ -159,7 +141,7 @@ void copis2(std::string_view type, std::string_view base, std::string_view sourc
         exisd(k, s19, iret);
         if (iret == 0) utmess("F", "UTILITAI_40", {.sk = s19});
         if (k == "TABLE")
-            copy_table(base, s19, d19);
+            tbcopi(base, s19, d19);
         else
             copy_result(base, s19, d19);
     } else if (k == "CABL_PRECONT") {
@@ -180,7 +162,7 @@ void copis2(std::string_view type, std::string_view base, std::string_view sourc
                 exisd("TABLE", t, iret);
                 if (iret == 0) utmess("F", "UTILITAI_41", {.sk = t});
                 const std::string copy = d19.substr(0, 8) + t.substr(8, 11);
-                copy_table(base, t, copy);
+                tbcopi(base, t, copy);
                 JvSpan<K24> ltns;
                 jeveuo(d19 + ".LTNS", "E", ltns);
                 ltns(i) = K24(copy);

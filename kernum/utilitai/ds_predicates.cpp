@@ -210,7 +210,7 @@ bool zerobj(std::string_view obj) {
         for (Int k = 1; zero && k <= nmax; ++k) {
             const auto m = jexnum(obj, k);
             // Only members with values in memory or on disk are read.
-            if (!exists(m) || (ilira(m, "IADM") == 0 && ilira(m, "IADD") == 0)) continue;
+            if (!exists(m) || !has_values(m)) continue;
             zero = all_zero(m, typ);
         }
     }
@@ -292,8 +292,7 @@ void exiscp(std::string_view cmp, std::string_view load, std::string_view model,
         else
             ASSERT_T(false, ".false.");
         if (node == 0) continue;
-        const Int word = prnm((node - 1) * nbec + 1 + (icmp - 1) / 30);
-        answers[i - 1] = (word >> ((icmp - 1) % 30 + 1)) & 1 ? 1 : 0;
+        answers[i - 1] = has_component(&prnm((node - 1) * nbec + 1), icmp) ? 1 : 0;
     }
     jedema();
 }

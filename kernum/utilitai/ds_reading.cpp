@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "calculel/coded_components.h"
+#include "calculel/store_probes.h"
 #include "supervis/utmess.h"
+#include "utilitai/functions.h"
+#include "utilitai/tables.h"
 
 namespace dsread {
 
@@ -150,32 +154,15 @@ K24 concept_type(std::string_view name) {
 
 bool parallel_mesh(std::string_view mesh) { return concept_type(nm(mesh, 8)) == "MAILLAGE_P"; }
 
-K24 attached_table(std::string_view sd, std::string_view kind) {
-    K24 table;
-    const std::string ltnt = nm(sd, 19, ".LTNT"), ltns = nm(sd, 19, ".LTNS");
-    if (!exists(ltnt) || !exists(ltns)) return table;
-    const auto kinds = texts<16>(ltnt);
-    const auto names = texts<24>(ltns);
-    Int nuti = ilira(ltnt, "LONUTI");
-    if (nuti == 0) nuti = static_cast<Int>(kinds.size());
-    for (Int k = 1; k <= nuti && k <= static_cast<Int>(names.size()); ++k)
-        if (kinds[k - 1] == trim_right(kind)) return names[k - 1];
-    return table;
-}
-
-double table_real(std::string_view table, std::string_view para) {
-    const auto tbnp = ints(nm(table, 19, ".TBNP"));
-    const auto tblp = texts<24>(nm(table, 19, ".TBLP"));
-    for (Int p = 1; p <= tbnp[0]; ++p) {
-        if (!(tblp[4 * (p - 1)] == trim_right(para))) continue;
-        JvSpan<double> vals;
-        jeveuo(tblp[4 * (p - 1) + 2], "L", vals);
-        JvSpan<Int> flags;
-        jeveuo(tblp[4 * (p - 1) + 3], "L", flags);
-        for (Int r = 1; r <= tbnp[1]; ++r)
-            if (flags(r) != 0) return vals(r);
-    }
-    return 0.0;  // no row holds the parameter
+double table_real(std::string_view sd, std::string_view kind, std::string_view para) {
+    K19 table;
+    ltnotb(sd, kind, table);
+    Int vi = 0;
+    double vr = 0.0;
+    Complex vc;
+    K80 vk;
+    tbacce(table, 1, para, "L", vi, vr, vc, vk);
+    return vr;
 }
 
 bool result_type(std::string_view code, K16& type) {
@@ -221,26 +208,22 @@ std::vector<std::string> result_parameter(std::string_view result, std::string_v
 }
 
 std::vector<K8> function_parameters(std::string_view fonc, Int maxn) {
-    std::vector<K8> names;
     const auto prol = texts<24>(nm(fonc, 19, ".PROL"));
-    const K24& kind = prol[0];
-    if (kind == "CONSTANT") return names;
-    if (kind == "FONCTION" || kind == "FONCT_C") {
-        names.emplace_back(prol[2].view());
-    } else if (kind == "NAPPE") {
-        names.emplace_back(prol[2].view());
-        names.emplace_back(prol[6].view());
-    } else if (kind == "INTERPRE") {
-        const std::string nova = nm(fonc, 19, ".NOVA");
-        const auto v = texts<8>(nova);
-        const Int n = ilira(nova, "LONUTI");
-        names.assign(v.begin(), v.begin() + n);
-    } else {
-        ASSERT_T(false, ".false.");
-    }
-    if (static_cast<Int>(names.size()) > maxn)
-        utmess("F", "UTILITAI6_37", {.valk = {fonc}, .vali = {static_cast<Int>(names.size()), maxn}});
+    std::vector<K24> p(prol.begin(), prol.end());
+    std::vector<K8> names(static_cast<std::size_t>(std::max<Int>(maxn, 1)));
+    K24 kind;
+    Int n = 0;
+    fonbpa(nm(fonc, 19), TextTable::of(p.data(), p.size()), kind, maxn, n, TextTable::of(names.data(), names.size()));
+    names.resize(static_cast<std::size_t>(n));
     return names;
+}
+
+bool has_component(const Int* dg, Int icmp) { return exisdg(dg, icmp); }
+
+bool has_values(std::string_view obj) {
+    Int iret = 0;
+    jaexin(obj, iret);
+    return iret != 0;
 }
 
 }  // namespace dsread

@@ -63,10 +63,9 @@ bool linear_cell(std::string_view cell);
 K24 concept_type(std::string_view name);
 bool parallel_mesh(std::string_view mesh);
 
-// Table of a kind attached to a data structure (.LTNT/.LTNS), blanks when none.
-K24 attached_table(std::string_view sd, std::string_view kind);
-// Real value of a parameter in the first row of a table that holds it.
-double table_real(std::string_view table, std::string_view para);
+// Real value of a parameter in the only line of the table of a kind
+// attached to a data structure.
+double table_real(std::string_view sd, std::string_view kind, std::string_view para);
 
 // Result container: type name of a type code (false when unknown).
 bool result_type(std::string_view code, K16& type);
@@ -74,5 +73,9 @@ bool result_type(std::string_view code, K16& type);
 std::vector<std::string> result_parameter(std::string_view result, std::string_view para);
 // Parameter names of a function (from its .PROL); at most maxn.
 std::vector<K8> function_parameters(std::string_view fonc, Int maxn);
+// Whether the coded components dg hold component icmp.
+bool has_component(const Int* dg, Int icmp);
+// Whether an object exists and has values in memory or on disk.
+bool has_values(std::string_view obj);
 
 }  // namespace dsread

@@ -387,8 +387,7 @@ void dismco(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         const std::string vale = n + ".VALE";
         for (Int z = 1; z <= nzone && !(elas && incr); ++z) {
             // Coded components of zone z follow the header and the zone pairs.
-            const Int word = desc(3 + 2 * desc(2) + (z - 1) * nec + 1 + (icmp - 1) / 30);
-            if (((word >> ((icmp - 1) % 30 + 1)) & 1) == 0) continue;
+            if (!has_component(&desc(3 + 2 * desc(2) + (z - 1) * nec + 1), icmp)) continue;
             const K24 v = text_item(vale, (z - 1) * ncmp + icmp);
             if (v.view().substr(0, 9) == "COMP_INCR") incr = true;
             if (v.view().substr(0, 9) == "COMP_ELAS") elas = true;

@@ -48,7 +48,7 @@ void dismma(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     const std::string ma = nm(nomobz, 8);
     JvSpan<Int> dime;
     jeveuo(ma + ".DIME", "L", dime);
-    const auto geom = [&](std::string_view para) { return table_real(attached_table(ma, "CARA_GEOM"), para); };
+    const auto geom = [&](std::string_view para) { return table_real(ma, "CARA_GEOM", para); };
     const std::string_view q = trim_right(questi);
     if (q == "NB_MA_MAILLA") {
         repi = dime(3);

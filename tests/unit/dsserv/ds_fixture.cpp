@@ -8,6 +8,7 @@
 #include "mpi/vbmpi.h"
 #include "supervis/runtime_services.h"
 #include "supervis/utmess.h"
+#include "utilitai/tables.h"
 
 namespace dst {
 
@@ -223,30 +224,16 @@ void make_mesh(const std::string& name, double zmin, double zmax) {
     vec_i(m + ".TYPMAIL", {cell_number("HEXA8"), cell_number("SEG2"), cell_number("TRIA3")});
     coll_i(m + ".CONNEX", {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 2}, {1, 2, 3}}, true);
     vec_k24(std::string(K19(name).view()) + "._TCO", {"MAILLAGE_SDVIMBO"});
-    // CARA_GEOM table with one row.
-    const std::string t = std::string(K19(m + ".CARAGEO").view());
-    vec_k16(std::string(K19(m).view()) + ".LTNT", {"CARA_GEOM"});
-    vec_k24(std::string(K19(m).view()) + ".LTNS", {t});
-    vec_i(t + ".TBBA", {0});
-    const char* paras[6] = {"X_MIN", "X_MAX", "Y_MIN", "Y_MAX", "Z_MIN", "Z_MAX"};
-    const double vals[6] = {0, 1, 0, 1, zmin, zmax};
-    vec_i(t + ".TBNP", {6, 1});
-    JvSpan<K24> lp;
-    wkvect(t + ".TBLP", "G V K24", 24, lp);
-    for (int p = 0; p < 6; ++p) {
-        const std::string v = t + ".V00" + std::to_string(p + 1), l = t + ".L00" + std::to_string(p + 1);
-        lp(4 * p + 1) = K24(paras[p]);
-        lp(4 * p + 2) = K24("R");
-        lp(4 * p + 3) = K24(v);
-        lp(4 * p + 4) = K24(l);
-        JvSpan<double> vv;
-        wkvect(v, "G V R", 1, vv);
-        vv(1) = vals[p];
-        JvSpan<Int> ll;
-        wkvect(l, "G V I", 1, ll);
-        ll(1) = 1;
-        jeveuo(t + ".TBLP", "E", lp);
-    }
+    // CARA_GEOM table with one line, attached to the mesh.
+    ltcrsd(m, "G");
+    K19 t;
+    ltnotb(m, "CARA_GEOM", t);
+    tbcrsd(t, "G");
+    K24 paras[6] = {K24("X_MIN"), K24("X_MAX"), K24("Y_MIN"), K24("Y_MAX"), K24("Z_MIN"), K24("Z_MAX")};
+    K8 types[6] = {K8("R"), K8("R"), K8("R"), K8("R"), K8("R"), K8("R")};
+    tbajpa(t, 6, TextTable::of(paras, 6), TextTable::of(types, 6));
+    double vals[6] = {0, 1, 0, 1, zmin, zmax};
+    tbajli(t, 6, TextTable::of(paras, 6), {}, {vals, 6}, {}, TextTable{}, 0);
     jedema();
 }
 

@@ -264,7 +264,7 @@ TEST_F(Structures, DestructionLeavesNothingOfTheFamily) {
     EXPECT_EQ(left[0], "MAD                ._TCO");
     EXPECT_EQ(left[1], "MAD     .NOMNOE");
     // Its CARA_GEOM table went with it.
-    EXPECT_TRUE(objects_with_prefix("MAD     .CARAGEO").empty());
+    EXPECT_TRUE(objects_with_prefix("MAD     .TB").empty());
     detrsd(" ", "MAD");
     EXPECT_TRUE(objects_with_prefix("MAD").empty());
     // Nothing to destroy is no error; an unknown keyword is an assertion.
@@ -289,7 +289,7 @@ TEST_F(Structures, CopyIsEqualObjectByObject) {
     // The tables are copies named after the copy.
     JvSpan<K24> ltns;
     jeveuo("MAK                .LTNS", "L", ltns);
-    EXPECT_EQ(ltns(1).trimmed(), "MAK     .CARAGEO");
+    EXPECT_EQ(ltns(1).view().substr(0, 9), "MAK     .");
     EXPECT_EQ(ask("Z_CST", "MAK", "MAILLAGE").k, "NON");
     EXPECT_EQ(ask("NB_NO_MAILLA", "MAK", "MAILLAGE").i, 8);
 

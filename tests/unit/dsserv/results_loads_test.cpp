@@ -253,15 +253,21 @@ TEST_F(Others, TablesAreDestroyedAndCopiedWithTheirColumns) {
     // The mesh's tables are copied under the copy's name, and destroyed with it.
     copisd("L_TABLE", "G", "MAR", "MAT");
     JvSpan<K24> ltns;
+    jeveuo("MAR                .LTNS", "L", ltns);
+    const std::string src(ltns(1).view().substr(0, 19));
     jeveuo("MAT                .LTNS", "L", ltns);
-    const std::string t(ltns(1).trimmed());
-    EXPECT_EQ(t, "MAT     .CARAGEO");
-    JvSpan<K24> lp;
-    jeveuo(std::string(K19(t).view()) + ".TBLP", "L", lp);
-    EXPECT_EQ(lp(3).view().substr(0, 19), K19(t).view());
-    EXPECT_TRUE(idenob(lp(3), "MAR     .CARAGEO   .V001"));
+    const std::string t(ltns(1).view().substr(0, 19));
+    EXPECT_EQ(t.substr(0, 8), "MAT     ");
+    EXPECT_EQ(t.substr(8), src.substr(8));
+    EXPECT_TRUE(idenob(src + ".TBNP", t + ".TBNP"));
+    JvSpan<K24> lps, lpt;
+    jeveuo(src + ".TBLP", "L", lps);
+    jeveuo(t + ".TBLP", "L", lpt);
+    EXPECT_EQ(lpt(3).view().substr(0, 19), t);
+    EXPECT_TRUE(idenob(lps(3), lpt(3)));
+    EXPECT_EQ(ask("Z_CST", "MAR", "MAILLAGE").k, "OUI");
     detrsd("L_TABLE", "MAT");
-    EXPECT_TRUE(objects_with_prefix("MAT     .CARAGEO").empty());
+    EXPECT_TRUE(objects_with_prefix(t.substr(0, 17)).empty());
     EXPECT_TRUE(objects_with_prefix("MAT ").empty());
     // A list of tables without .LTNS leaves .LTNT.
     vec_k16("LTX                .LTNT", {"X"});
