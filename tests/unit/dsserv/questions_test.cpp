@@ -270,3 +270,25 @@ TEST_F(Questions, NamesOfTheWrongKind) {
     EXPECT_KERNEL_ASSERT(ask("NB_GREL", "MAQ", "LIGREL"), "iexi .eq. 1");
     EXPECT_KERNEL_ASSERT(ask("NB_NO_MAX", "MAQ", "CATALOGUE"), "nomobz .eq. '&'");
 }
+
+TEST_F(Questions, LateCellsOfAModel) {
+    const std::string l = "MOZ     .MODELE    ";
+    vec_k8(l + ".LGRF", {"MAQ", "", "", ""});
+    set_docu(l + ".LGRF", "MECA");
+    vec_i(l + ".NBNO", {1});
+    coll_i(l + ".LIEL", {{-1, te_number("MECA_DPTR3")}}, true);
+    EXPECT_FATAL_KEY(ask("Z_CST", "MOZ", "MODELE"), "UTILITAI_71");
+    // The end of a failed command destroys its temporary objects.
+    jedetr("&&DISMZC.TRAV.NOEUDS");
+    coll_i(l + ".NEMA", {{1, -1, 3, cell_number("TRIA3")}});
+    EXPECT_FATAL_KEY(ask("Z_CST", "MOZ", "MODELE"), "UTILITAI_72");
+    jedetr("&&DISMZC.TRAV.NOEUDS");
+    jedetr(l + ".NEMA");
+    coll_i(l + ".NEMA", {{1, 2, 3, cell_number("TRIA3")}});
+    EXPECT_EQ(ask("Z_CST", "MOZ", "MODELE").k, "OUI");
+    EXPECT_EQ(ask("NB_MA_SUP", l, "LIGREL").i, 1);
+    EXPECT_EQ(ask("NB_NO_SUP", l, "LIGREL").i, 1);
+    // The work vector of the question does not outlive it.
+    EXPECT_TRUE(objects_with_prefix("&&DISMZC").empty());
+    detrsd("MODELE", "MOZ");
+}
