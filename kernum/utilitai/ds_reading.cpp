@@ -113,12 +113,12 @@ bool te_attr(std::string_view te, std::string_view attr, K16& value) {
     return false;
 }
 
-bool lteatt(std::string_view attr, std::string_view value, std::string_view te) {
+bool te_has(std::string_view attr, std::string_view value, std::string_view te) {
     K16 v;
     return te_attr(te, attr, v) && v == trim_right(value);
 }
 
-Int dimge1(Int c1, Int c2) {
+Int dim_union(Int c1, Int c2) {
     if (c1 == 0) return c2;
     if (c2 == 0) return c1;
     bool has[4] = {false, false, false, false};

@@ -54,9 +54,9 @@ K16 element_type_name(Int te);
 // Attribute of an element type: true and its value when found, false and
 // "NON_DEFINI" when not.
 bool te_attr(std::string_view te, std::string_view attr, K16& value);
-bool lteatt(std::string_view attr, std::string_view value, std::string_view te);
+bool te_has(std::string_view attr, std::string_view value, std::string_view te);
 // Dimension code of the union of two codes.
-Int dimge1(Int c1, Int c2);
+Int dim_union(Int c1, Int c2);
 bool linear_cell(std::string_view cell);
 
 // Concept type (first item of name._TCO), blanks without one.

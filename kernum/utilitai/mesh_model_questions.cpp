@@ -163,7 +163,7 @@ void dismmo(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
     } else if (q == "BESOIN_MATER") {
         rep = "NON";
         for (Int g = 1; g <= l.nbgrel(); ++g)
-            if (lteatt("TYPMOD", "0D", l.te(g))) {
+            if (te_has("TYPMOD", "0D", l.te(g))) {
                 rep = "OUI";
                 break;
             }
@@ -317,7 +317,7 @@ void dismlg(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         if (q == "EXI_ELEM") {
             if (l.has_liel()) rep = "OUI";
         } else if (q == "EXI_AMOR") {
-            if (any_group([&](const K16& te) { return lteatt("ABSO", "OUI", te) && lteatt("FLUIDE", "NON", te); })) {
+            if (any_group([&](const K16& te) { return te_has("ABSO", "OUI", te) && te_has("FLUIDE", "NON", te); })) {
                 rep = "OUI";
             } else if (l.has_liel()) {
                 bool found = false;
@@ -344,11 +344,11 @@ void dismlg(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
         } else {
             std::function<bool(const K16&)> test;
             const auto yes = [](std::string_view a) {
-                return [a](const K16& te) { return lteatt(a, "OUI", te); };
+                return [a](const K16& te) { return te_has(a, "OUI", te); };
             };
             if (q == "EXI_RDM")
                 test = [](const K16& te) {
-                    return lteatt("COQUE", "OUI", te) || lteatt("POUTRE", "OUI", te) || lteatt("DISCRET", "OUI", te);
+                    return te_has("COQUE", "OUI", te) || te_has("POUTRE", "OUI", te) || te_has("DISCRET", "OUI", te);
                 };
             else if (q == "EXI_POUTRE") test = yes("POUTRE");
             else if (q == "EXI_COQUE") test = yes("COQUE");
@@ -360,13 +360,13 @@ void dismlg(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
             else if (q == "EXI_STRX") test = yes("STRX");
             else if (q == "EXI_STR2") test = [](const K16& te) { return te == "MECA_POU_D_EM"; };
             else if (q == "EXI_SECH") test = yes("SECH");
-            else if (q == "EXI_NON_SECH") test = [](const K16& te) { return !lteatt("SECH", "OUI", te); };
+            else if (q == "EXI_NON_SECH") test = [](const K16& te) { return !te_has("SECH", "OUI", te); };
             else if (q == "EXI_HHO") test = [&](const K16& te) { return attr(te, "TYPMOD2").view().substr(0, 3) == "HHO"; };
             else if (q == "EXI_NO_HHO") test = [&](const K16& te) { return attr(te, "TYPMOD2").view().substr(0, 3) != "HHO"; };
             else if (q == "EXI_AXIS") test = yes("AXIS");
             else if (q == "EXI_COQSOL") test = [](const K16& te) { return te == "MESSHELL_SB9" || te == "MESSHELL_SB7"; };
             else if (q == "EXI_IMPE_ABSO")
-                test = [](const K16& te) { return lteatt("ABSO", "OUI", te) && lteatt("FLUIDE", "OUI", te); };
+                test = [](const K16& te) { return te_has("ABSO", "OUI", te) && te_has("FLUIDE", "OUI", te); };
             else if (q == "EXI_CABLE") test = yes("CABLE");
             else if (q == "EXI_XFEM") test = yes("LXFEM");
             else if (q == "EXI_INCO")
@@ -391,7 +391,7 @@ void dismlg(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
             if (any_group(test)) rep = "OUI";
         }
     } else if (q == "AXIS") {
-        rep = l.has_liel() && !any_group([](const K16& te) { return !lteatt("AXIS", "OUI", te); }) ? "OUI" : "NON";
+        rep = l.has_liel() && !any_group([](const K16& te) { return !te_has("AXIS", "OUI", te); }) ? "OUI" : "NON";
     } else if (q == "NB_SM_MAILLA" || q == "NB_SS_ACTI" || q == "NB_NL_MAILLA") {
         const std::string sssa = l.n + ".SSSA";
         if (exists(sssa)) {
@@ -420,7 +420,7 @@ void dismlg(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
             Int ige = 0, e = 0;
             ask(dismml, "DIM_GEOM", mac, ige, e);
             ASSERT_T(ige >= 0 && ige <= 123, "ige1 .ge. 0 .and. ige1 .le. 123");
-            if (ige != code) code = dimge1(code, ige);
+            if (ige != code) code = dim_union(code, ige);
         });
         repi = code;
     } else if (q == "NB_GREL") {
