@@ -17,6 +17,13 @@ void info(std::string_view key, std::string_view name) {
 }
 
 // Removes the name of object id of class ic from the repertory.
+// The name last located in a repertory must not answer for a repertory that
+// is destroyed (a new object may take its number); id 0: any of the class.
+void forget_located_name(Int ic, Int id) {
+    Registers& r = jvs().reg;
+    if (r.ocrepclass == ic && (id == 0 || r.ocrepid == id)) r.ocrepclass = r.ocrepid = 0;
+}
+
 void remove_name(Int ic, Int id, Int request) {
     const FixedText<32> nm(cl(ic).RNOM(id));
     Int result = 0;
@@ -31,11 +38,14 @@ void destroy_simple(Int ic, Int id, std::string_view key) {
     info(key, nm.view());
     remove_name(ic, id, -1);
     std::memset(jvs().reg.osname.data(), '$', 32);
+    forget_located_name(ic, id);
     jjmzat(ic, id);
 }
 
 void destroy_collection(Int ic, Int coid, std::string_view key, bool own_name_in_info) {
     JvStore& s = jvs();
+    // Its repertory of member names goes with it.
+    forget_located_name(ic, 0);
     JvClass& c = cl(ic);
     Int descpos = 0;
     jjallc(ic, coid, 'E', descpos);

@@ -210,6 +210,8 @@ struct Registers {
     Int osclass = 0, osid = 0;
     Int coclass = 0, coid = 0;
     Int ocnum = 0;
+    // The repertory (class, object number) in which ocname/ocnum were found.
+    Int ocrepclass = 0, ocrepid = 0;
     FixedText<32> curname, osname;
     K24 coname;
     FixedText<32> ocname;

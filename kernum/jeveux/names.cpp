@@ -391,7 +391,11 @@ namespace {
 void locate_in_repertory(Int ic, Int j, Int request) {
     Registers& r = jvs().reg;
     JvClass& c = cl(ic);
-    if (r.ocname.view() == std::string_view(FixedText<32>(r.reqname.view())) && request != -3) return;
+    // The last name located answers again only when it was found in this
+    // same repertory: two repertories may hold the same name at other numbers.
+    if (r.ocname.view() == std::string_view(FixedText<32>(r.reqname.view())) && request != -3 &&
+        r.ocrepclass == ic && r.ocrepid == j)
+        return;
     Int* header = reinterpret_cast<Int*>(seg_values(c.IADM1(j)));
     Int capacity = c.LONG(j);
     Int nused = c.LUTI(j);
@@ -413,9 +417,12 @@ void locate_in_repertory(Int ic, Int j, Int request) {
     if (num > 0) {
         r.ocnum = num;
         r.ocname = r.reqname.view();
+        r.ocrepclass = ic;
+        r.ocrepid = j;
     } else {
         r.ocnum = 0;
         fblank(r.ocname);
+        r.ocrepclass = r.ocrepid = 0;
     }
     if (nused != before) c.LUTI(j) = nused;
 }

@@ -10,7 +10,7 @@ def test_call_oper_dispatch_from_python():
         for number in (5, 200, 8888):
             log.clear()
             libvimbo.call_oper(Command(number), 2)
-            print(number, [(e[0], e[1], e[3]) for e in log.history])
+            print(number, [(e[0], e[1], e[3]) for e in reported()])
         libvimbo.call_oper_init()
         libvimbo.cmd_ctxt_enter()
         libvimbo.cmd_ctxt_exit()
@@ -40,7 +40,7 @@ def test_failed_command_leaves_the_next_one_running():
                 print("attempt", attempt, exc.args[0])
         log.clear()
         libvimbo.call_oper(Command(9), 0)
-        print("after", [e[1] for e in log.history])
+        print("after", [e[1] for e in reported()])
         """
     )
     assert status == 0, out

@@ -24,6 +24,11 @@ class Command:
         return self.number
     def getres(self):
         return (self.result, " ", "TEST")
+
+def reported():
+    # The messages received, less the information messages of the volatile
+    # base being recreated after a command (always past its threshold here).
+    return [e for e in log.history if not (e[0] == "I" and e[1] in ("JEVEUX_63", "JEVEUX_45"))]
 """
 
 
@@ -91,7 +96,7 @@ def test_fatal_in_exception_mode_reaches_python_with_key_and_arguments():
             libvimbo.call_oper(Command(1, "RESU"), 0)
         except libvimbo.VimboError as exc:
             print("raised", exc.args)
-        keys = [entry[1] for entry in log.history]
+        keys = [entry[1] for entry in reported()]
         print("keys", keys)
         """
     )

@@ -273,6 +273,30 @@ TEST_F(StoreTest, RepertoryOfNames) {
     EXPECT_EQ(num, 4);
 }
 
+TEST_F(StoreTest, SameNameInTwoRepertoriesAnswersEachOwnNumber) {
+    jecreo("&&T.REPA", "V N K8");
+    jeecra("&&T.REPA", "NOMMAX", 5);
+    jecreo("&&T.REPB", "V N K8");
+    jeecra("&&T.REPB", "NOMMAX", 5);
+    for (const char* n : {"A1", "A2", "A3", "X"}) jecroc(jexnom("&&T.REPA", n));
+    for (const char* n : {"X", "B2"}) jecroc(jexnom("&&T.REPB", n));
+    Int num = 0;
+    jenonu(jexnom("&&T.REPA", "X"), num);
+    EXPECT_EQ(num, 4);
+    jenonu(jexnom("&&T.REPB", "X"), num);
+    EXPECT_EQ(num, 1);
+    // A repertory destroyed and made again with the same first name keeps it.
+    jedetr("&&T.REPB");
+    jecreo("&&T.REPB", "V N K8");
+    jeecra("&&T.REPB", "NOMMAX", 5);
+    for (const char* n : {"X", "Y", "Z"}) jecroc(jexnom("&&T.REPB", n));
+    Int used = 0;
+    jelira("&&T.REPB", "NOMUTI", used);
+    EXPECT_EQ(used, 3);
+    jedetr("&&T.REPA");
+    jedetr("&&T.REPB");
+}
+
 TEST_F(StoreTest, ListingByName) {
     Int a = 0;
     wkvect("&&T.LST.A", "V V I", 1, a);

@@ -14,6 +14,7 @@
 #include "shared_variables.h"
 #include "supervis/runtime_services.h"
 #include "supervis/utmess.h"
+#include "message_history.h"
 
 namespace py = pybind11;
 
@@ -22,26 +23,8 @@ namespace {
 py::object testing_module() { return py::module_::import("code_vimbo.testing"); }
 py::object message_log() { return testing_module().attr("LOG"); }
 
-struct Logged {
-    std::string kind, key;
-    std::vector<std::string> texts;
-    std::vector<Int> ints;
-    std::vector<double> reals;
-    Int num_except;
-};
-
-std::vector<Logged> history() {
-    std::vector<Logged> out;
-    for (auto item : message_log().attr("history")) {
-        auto t = item.cast<py::tuple>();
-        Logged l{t[0].cast<std::string>(), t[1].cast<std::string>(), {}, {}, {}, t[5].cast<Int>()};
-        for (auto s : t[2]) l.texts.push_back(s.cast<std::string>());
-        for (auto s : t[3]) l.ints.push_back(s.cast<Int>());
-        for (auto s : t[4]) l.reals.push_back(s.cast<double>());
-        out.push_back(l);
-    }
-    return out;
-}
+using Logged = LoggedMessage;
+std::vector<Logged> history() { return logged_messages(); }
 
 void clear_log() { message_log().attr("clear")(); }
 

@@ -13,6 +13,7 @@
 #include "shared_variables.h"
 #include "supervis/supervisor.h"
 #include "supervis/utmess.h"
+#include "message_history.h"
 
 namespace py = pybind11;
 
@@ -24,21 +25,8 @@ namespace {
 
 py::object message_log() { return py::module_::import("code_vimbo.testing").attr("LOG"); }
 
-struct Logged {
-    std::string kind, key;
-    std::vector<Int> ints;
-};
-
-std::vector<Logged> history() {
-    std::vector<Logged> out;
-    for (auto item : message_log().attr("history")) {
-        auto t = item.cast<py::tuple>();
-        Logged l{t[0].cast<std::string>(), t[1].cast<std::string>(), {}};
-        for (auto s : t[3]) l.ints.push_back(s.cast<Int>());
-        out.push_back(l);
-    }
-    return out;
-}
+using Logged = LoggedMessage;
+std::vector<Logged> history() { return logged_messages(); }
 
 py::object command(Int number) {
     py::dict ns;
