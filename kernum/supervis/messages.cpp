@@ -180,7 +180,9 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
     Int nmarks = 0;
     jevema(nmarks);
     if (nmarks > 199) end_run();
-    const bool store_up = isjvup() == 1;
+    // While the store opens a class its mark level is held negative (a message
+    // of the file layer may come then): no mark is taken around the printing.
+    const bool store_up = isjvup() == 1 && nmarks >= 0;
     if (store_up) jemarq();
     print(pair.view(), nexcep, idmess, valk, vali, valr, K256(fname).view());
     if (traceback) trabck();

@@ -68,7 +68,7 @@ class Options:
         "versMAJ": VERSION[0],
         "versMIN": VERSION[1],
         "versSUB": VERSION[2],
-        "versionD0": "%d.%02d.%02d" % VERSION,
+        "versionD0": "%02d.%02d.%02d" % VERSION,
         "versLabel": "Code_Vimbo stand-in %d.%d.%d" % VERSION,
         "hostname": socket.gethostname(),
         "system": platform.system(),

@@ -33,6 +33,10 @@ std::vector<Logged> history() {
     std::vector<Logged> out;
     for (auto item : message_log().attr("history")) {
         auto t = item.cast<py::tuple>();
+        // The clean-up after a command recreates the small volatile base of
+        // this process (no first command ran): its reports are not checked here.
+        const auto key = t[1].cast<std::string>();
+        if (t[0].cast<std::string>() == "I" && (key == "JEVEUX_63" || key == "JEVEUX_45")) continue;
         Logged l{t[0].cast<std::string>(), t[1].cast<std::string>(), {}};
         for (auto s : t[3]) l.ints.push_back(s.cast<Int>());
         out.push_back(l);
