@@ -48,4 +48,5 @@ void op0000() {
     if (nveri == 1) dbg_base();
 
     adjust_memlimit(true);
+    first_command_done();
 }

@@ -16,8 +16,15 @@
 
 namespace {
 
-// Removes the files 1, 2, ... of the class files of stem up to the first
-// removal that fails (the missing file after the last one ends it normally).
+// Closes the volatile base and removes its files: nothing of it outlives
+// the run (its files stay otherwise when it was opened to be saved).
+void close_volatile() {
+    jelibf("DETRUIT", "V");
+    remove_base_files("vola");
+}
+
+}  // namespace
+
 void remove_base_files(std::string_view stem) {
     for (Int i = 1; i <= 98; ++i) {
         FixedText<512> path;
@@ -27,15 +34,6 @@ void remove_base_files(std::string_view stem) {
         if (ierr != 0) break;
     }
 }
-
-// Closes the volatile base and removes its files: nothing of it outlives
-// the run (its files stay otherwise when it was opened to be saved).
-void close_volatile() {
-    jelibf("DETRUIT", "V");
-    remove_base_files("vola");
-}
-
-}  // namespace
 
 void op9999(Int options) {
     jemarq();

@@ -7,6 +7,7 @@
 #include "jeveux/jeveux.h"
 #include "message_bridge.h"
 #include "supervis/runtime_services.h"
+#include "supervis/start_of_run.h"
 #include "supervis/supervisor.h"
 #include "supervis/utmess.h"
 #include "Supervis/Exceptions.h"
@@ -26,7 +27,10 @@ Int gMode = 0;
 Int gInitMode = -1;
 constexpr const char* kModeNames[] = {"ABORT", "EXCEPTION", "EXCEPTION+VALID"};
 
-void end_run() { jefini("ERREUR"); }
+void end_run() {
+    discard_new_study_bases();
+    jefini("ERREUR");
+}
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 

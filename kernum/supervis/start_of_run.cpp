@@ -44,6 +44,8 @@ constexpr std::array<std::string_view, 3> kClasses{"PETIT", "MOYEN", "GROS"};
 std::array<bool, 2> gBaseNamed{false, false};
 // The run's global and volatile bases are open (from ibbase to the end).
 bool gRunBasesOpen = false;
+// A new study's first command opened its bases and has not ended yet.
+bool gNewStudyOpening = false;
 
 // Catalogue names that ibcata handles, with their default unit.
 constexpr std::array<std::string_view, 2> kCatalogues{"CATAELEM", "ELEMBASE"};
@@ -238,9 +240,19 @@ void ibbase(Int& iret) {
     }
 
     jelibf("DETRUIT", "V");
+    gNewStudyOpening = start[0] == "DEBUT";
     for (std::size_t b = 0; b < kBases.size(); ++b)
         jeinif(start[b], end, kBases[b].name, kBases[b].letter, repertory[b], records[b], reclen[b]);
     gRunBasesOpen = true;
+}
+
+void first_command_done() { gNewStudyOpening = false; }
+
+void discard_new_study_bases() {
+    if (!gNewStudyOpening) return;
+    gNewStudyOpening = false;
+    remove_base_files("glob");
+    remove_base_files("vola");
 }
 
 bool run_bases_open() { return gRunBasesOpen; }

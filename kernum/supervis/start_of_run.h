@@ -19,3 +19,13 @@ void ibcata(Int& iret);
 // volatile base); the end of the run records their closing.
 bool run_bases_open();
 void run_bases_closed();
+// Removes the files 1, 2, ... of the class files of stem ("glob", "vola")
+// up to the first removal that fails.
+void remove_base_files(std::string_view stem);
+// The first command of a new study has opened its bases and not yet ended:
+// a run that stops then leaves bases without catalogue or with objects half
+// written. first_command_done() ends that state; discard_new_study_bases()
+// removes the files of those bases when it holds (a run ending on a fatal
+// error calls it before the store's end).
+void first_command_done();
+void discard_new_study_bases();

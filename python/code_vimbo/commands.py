@@ -6,11 +6,28 @@ import libvimbo
 from .syntax import syntax
 
 
+# Exceptions after which the run stops: the time limit of the run is reached
+# (SUPERVIS_63) or the user asked it to stop (SIGUSR1, SUPERVIS_39).
+_STOP_KEYS = ("SUPERVIS_63", "SUPERVIS_39")
+
+
 def _run(cmd):
     """Runs a command object through the kernel's dispatch (call_oper): the
-    command is the current one while its operator runs."""
-    libvimbo.call_oper(cmd, 0)
+    command is the current one while its operator runs. When the run must
+    stop after the command, its global base is saved for a continuation
+    (POURSUITE) before the exception goes on to the script."""
+    try:
+        libvimbo.call_oper(cmd, 0)
+    except libvimbo.VimboError as exc:
+        if exc.args and exc.args[0] in _STOP_KEYS and libvimbo.jeveux_status() == 1:
+            libvimbo.jeveux_finalize(1)
+        raise
     return cmd
+
+
+def run_command(cmd):
+    """Runs a command object of any operator (see testing.make_command)."""
+    return _run(cmd)
 
 
 def _first_command(name, keywords, continued):
