@@ -22,3 +22,11 @@ foreach(np 2 4)
     COMMAND ${MPIEXEC_EXECUTABLE} ${MPIEXEC_NUMPROC_FLAG} ${np} --oversubscribe $<TARGET_FILE:test_mpi>)
   set_tests_properties(unit_mpi_np${np} PROPERTIES ENVIRONMENT "${VB_MPI_ENV}" PROCESSORS ${np} TIMEOUT 120)
 endforeach()
+
+# Whole runs of the launcher under mpiexec (README script, continuation,
+# fatal error on one process): tests/mpi_runs/check_runs.py starts them.
+foreach(np 1 2 4)
+  add_test(NAME run_mpi_np${np}
+    COMMAND ${CMAKE_BINARY_DIR}/vimbo ${PROJECT_SOURCE_DIR}/tests/mpi_runs/check_runs.py ${np})
+  set_tests_properties(run_mpi_np${np} PROPERTIES ENVIRONMENT "${VB_MPI_ENV}" PROCESSORS ${np} TIMEOUT 300)
+endforeach()

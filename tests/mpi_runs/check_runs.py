@@ -1,0 +1,92 @@
+"""Whole runs under mpiexec, run by CTest with the number of processes as
+argument (vimbo tests/mpi_runs/check_runs.py <np>):
+
+1. the README script (DEBUT ... FIN) on np processes: every process reaches
+   the end and prints the end lines, each keeps its own global base;
+2. a continuation (POURSUITE) of those bases on np processes;
+3. a fatal error on the last process only, in the error mode ABORT: the whole
+   run ends with code 6 instead of waiting for it.
+
+Exit status 0 when every check holds; the failed checks are printed."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import textwrap
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+END_LINES = ("End of the Code_Vimbo execution", "Code_Vimbo MPI exits normally", "Exited")
+
+CONTINUATION = """
+import vimbo
+from code_vimbo.commands import POURSUITE, FIN
+POURSUITE()
+print("continued", vimbo.get_nom_concept_unique("_"))
+FIN()
+"""
+
+FATAL_ON_LAST = """
+import os, libvimbo
+from code_vimbo.commands import DEBUT, FIN
+from code_vimbo.testing import make_command
+DEBUT()
+if int(os.environ["OMPI_COMM_WORLD_RANK"]) == int(os.environ["OMPI_COMM_WORLD_SIZE"]) - 1:
+    libvimbo.call_oper(make_command("ABSENT", {}, oper=1), 0)
+FIN()
+print("rank went past the failure")
+"""
+
+
+def mpiexec(np, args, cwd, timeout=120):
+    env = dict(os.environ, OMPI_ALLOW_RUN_AS_ROOT="1", OMPI_ALLOW_RUN_AS_ROOT_CONFIRM="1",
+               OMPI_MCA_rmaps_base_oversubscribe="1")
+    cmd = [shutil.which("mpiexec") or "mpiexec", "-n", str(np), sys.executable] + args
+    proc = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, text=True, timeout=timeout)
+    return proc.returncode, proc.stdout + proc.stderr
+
+
+def main(np):
+    failures = []
+
+    def check(cond, what, out=""):
+        if not cond:
+            failures.append(what)
+            print("FAILED:", what)
+            print(textwrap.indent(out[-3000:], "    "))
+
+    work = tempfile.mkdtemp(prefix="mpi_runs_")
+    try:
+        status, out = mpiexec(np, [os.path.join(ROOT, "examples", "first_run.py")], work)
+        check(status == 0, "README script ends with status 0", out)
+        for line in END_LINES:
+            check(out.count(line) == np, "every process prints %r" % line, out)
+        check(out.count("unique concept names: _0000001 _0000002") == np, "every process runs the script", out)
+        for rank in range(np):
+            # One process alone works in the directory of the run.
+            bases = os.path.join(work, "proc.%d" % rank) if np > 1 else work
+            check(os.path.exists(os.path.join(bases, "glob.1")), "process %d keeps its base" % rank)
+            check(not os.path.exists(os.path.join(bases, "vola.1")), "process %d drops vola.1" % rank)
+
+        status, out = mpiexec(np, ["-c", CONTINUATION], work)
+        check(status == 0, "continuation ends with status 0", out)
+        check(out.count("continued _0000004") == np, "every process continues its own base", out)
+
+        status, out = mpiexec(np, ["-c", FATAL_ON_LAST], work, timeout=60)
+        check(status == 6, "a fatal error on one process ends the run with code 6 (got %d)" % status, out)
+        check("<SUPERVIS_51>" in out, "the fatal message is reported", out)
+        if np > 1:
+            check("rank went past the failure" not in out or out.count("Code_Vimbo MPI exits normally") < np,
+                  "the other processes do not end normally", out)
+    except subprocess.TimeoutExpired as exc:
+        failures.append("run did not end: %s" % exc)
+        print("FAILED: run did not end (%s)" % exc)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print("%d processes: %s" % (np, "all checks passed" if not failures else "%d failed" % len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(int(sys.argv[1])))
