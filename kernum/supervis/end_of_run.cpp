@@ -1,6 +1,6 @@
 // End of a run (op9999): external interfaces ended, alarms and message
-// counters checked, the global base saved or the base files deleted; the
-// clean-up that runs after every command; sizes of results and collections.
+// counters checked, the global base saved or the base files deleted; sizes
+// of results and collections.
 #include <cstdio>
 
 #include "jeveux/jeveux.h"
@@ -94,20 +94,6 @@ void op9999(Int options) {
     jefini("NORMAL", false);
     remove_base_files("glob");
     remove_base_files("vola");
-}
-
-void deletecachedobjects() {
-    detmat();
-    deletetemporaryobjects();
-}
-
-void deletetemporaryobjects() {
-    // Nothing to clean while the store is down (a message before the start
-    // of the kernel or after its end goes through the same clean-up).
-    if (isjvup() != 1) return;
-    jedetv();
-    jereou("V", 0.01);
-    jerecu("G");
 }
 
 void tailsd(std::string_view kind, std::string_view name, JvSpan<Int> sizes) {

@@ -3,6 +3,7 @@
 // those components are merged: each does nothing or answers a neutral value.
 // The real routines replace them.
 #include "supervis/runtime_services.h"
+#include "message_bridge.h"
 #include "supervis/utmess.h"
 
 // The real routine (store check) replaces it.
@@ -48,9 +49,16 @@
 [[gnu::weak]] void uimpba(std::string_view, Int) {}
 // The real routine (generic destruction) replaces it.
 [[gnu::weak]] void detrsd(std::string_view, std::string_view) {}
-// The real routine (native linear solvers) replaces it: no matrix to delete.
-[[gnu::weak]] void detmat() {}
 // The real routine (catalogue summary) replaces it: prints nothing.
 [[gnu::weak]] void aidty2(Int) {}
 // The real routine (store marks) replaces it: unloaded objects keep their memory.
 [[gnu::weak]] void jerecu(std::string_view) {}
+// The real routines (data-structure services) replace them: the clean-up of
+// the volatile base after a command, idle while the store is down.
+[[gnu::weak]] void deletetemporaryobjects() {
+    if (isjvup() != 1) return;
+    jedetv();
+    jereou("V", 0.01);
+    jerecu("G");
+}
+[[gnu::weak]] void deletecachedobjects() { deletetemporaryobjects(); }

@@ -61,10 +61,6 @@ void impvem(Int unit);
 void apetsc(std::string_view action);
 void dllcls();
 
-// Native linear solvers: deletes the assembled matrices of the volatile base
-// with their factorisations and solver instances.
-void detmat();
-
 // Store usage of a base printed on a unit.
 void uimpba(std::string_view base, Int unit);
 
