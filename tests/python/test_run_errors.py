@@ -212,3 +212,20 @@ def test_user_signal_stops_after_the_current_command(tmp_path):
     assert "stopped SUPERVIS_39 ('USR1',) 0" in out
     assert (tmp_path / "glob.1").exists()
     assert exit_lines_in_order(out)
+
+
+def test_catalogue_names_that_cannot_be_loaded(tmp_path):
+    status, out = run_script(
+        """
+        libvimbo.onFatalError("EXCEPTION")
+        try:
+            DEBUT(CATALOGUE={"FICHIER": "AUTRE", "UNITE": 4})
+        except libvimbo.VimboError as exc:
+            print("raised", exc.args[0], exc.args[1][0].strip())
+        """,
+        tmp_path,
+    )
+    assert status == 0, out
+    assert "raised SUPERVIS_20 AUTRE" in out
+    # The run was left without FIN: its bases are deleted at the end.
+    assert not [f for f in os.listdir(tmp_path) if f.startswith(("glob.", "vola."))]
