@@ -18,6 +18,7 @@ Int gFirstCommandDone = 0;
 void op0000() {
     if (gFirstCommandDone != 0) utmess("F", "SUPERVIS_2");
     gFirstCommandDone = 1;
+    first_command_started();
 
     jvinfo(0);
     if (jdcget("TestMode") != 0) uldefi(15, " ", "CODE", "A", "A", "O");

@@ -44,7 +44,8 @@ constexpr std::array<std::string_view, 3> kClasses{"PETIT", "MOYEN", "GROS"};
 std::array<bool, 2> gBaseNamed{false, false};
 // The run's global and volatile bases are open (from ibbase to the end).
 bool gRunBasesOpen = false;
-// A new study's first command opened its bases and has not ended yet.
+// The first command runs; a new study's first command opened its bases.
+bool gFirstCommandRunning = false;
 bool gNewStudyOpening = false;
 
 // Catalogue names that ibcata handles, with their default unit.
@@ -246,13 +247,15 @@ void ibbase(Int& iret) {
     gRunBasesOpen = true;
 }
 
-void first_command_done() { gNewStudyOpening = false; }
+void first_command_started() { gFirstCommandRunning = true; }
+
+void first_command_done() { gFirstCommandRunning = gNewStudyOpening = false; }
 
 void discard_new_study_bases() {
-    if (!gNewStudyOpening) return;
-    gNewStudyOpening = false;
-    remove_base_files("glob");
+    if (!gFirstCommandRunning) return;
+    if (gNewStudyOpening) remove_base_files("glob");
     remove_base_files("vola");
+    gFirstCommandRunning = gNewStudyOpening = false;
 }
 
 bool run_bases_open() { return gRunBasesOpen; }

@@ -22,10 +22,12 @@ void run_bases_closed();
 // Removes the files 1, 2, ... of the class files of stem ("glob", "vola")
 // up to the first removal that fails.
 void remove_base_files(std::string_view stem);
-// The first command of a new study has opened its bases and not yet ended:
-// a run that stops then leaves bases without catalogue or with objects half
-// written. first_command_done() ends that state; discard_new_study_bases()
-// removes the files of those bases when it holds (a run ending on a fatal
-// error calls it before the store's end).
+// A run that stops during its first command leaves bases without catalogue
+// or with objects half written. first_command_started() and
+// first_command_done() bracket the first command; discard_new_study_bases()
+// (called by a run ending on a fatal error, before the store's end) removes
+// the volatile base files and, for a new study whose global base was
+// opened, the global base files.
+void first_command_started();
 void first_command_done();
 void discard_new_study_bases();

@@ -168,6 +168,7 @@ def test_reserve_larger_than_the_limit_is_fatal(tmp_path):
     assert status == 6, out
     assert "<SUPERVIS_31>" in out
     assert "not reached" not in out
+    assert not [f for f in os.listdir(tmp_path) if f.startswith(("glob.", "vola."))]
 
 
 def test_test_mode_declares_the_unit_code(tmp_path):

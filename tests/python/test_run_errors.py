@@ -66,7 +66,7 @@ def test_faulty_base_descriptions_open_no_base(tmp_path):
     status, out = run_script("DEBUT(BASE={'FICHIER': 'ARCHIVE'})\nprint('not reached')\n", tmp_path)
     assert status == 6, out
     assert "<JEVEUX_68>" in out and "not reached" not in out
-    assert "glob.1" not in os.listdir(tmp_path)
+    assert not [f for f in os.listdir(tmp_path) if f.startswith(("glob.", "vola."))]
 
 
 def test_size_class_of_the_global_base_is_kept_with_it(tmp_path):
