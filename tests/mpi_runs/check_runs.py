@@ -40,11 +40,25 @@ print("rank went past the failure")
 
 
 def mpiexec(np, args, cwd, timeout=120):
+    """Runs the launcher on np processes; answers the exit status, the output
+    of every process in rank order (each kept apart by mpiexec, so that the
+    lines of the processes do not mix) and mpiexec's own output."""
     env = dict(os.environ, OMPI_ALLOW_RUN_AS_ROOT="1", OMPI_ALLOW_RUN_AS_ROOT_CONFIRM="1",
                OMPI_MCA_rmaps_base_oversubscribe="1")
-    cmd = [shutil.which("mpiexec") or "mpiexec", "-n", str(np), sys.executable] + args
+    outdir = tempfile.mkdtemp(prefix="out_", dir=cwd)
+    cmd = [shutil.which("mpiexec") or "mpiexec", "-n", str(np), "--output-filename", outdir, sys.executable] + args
     proc = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, text=True, timeout=timeout)
-    return proc.returncode, proc.stdout + proc.stderr
+    per_rank = []
+    for rank in range(np):
+        text = ""
+        for root, _, files in os.walk(outdir):
+            if os.path.basename(root) == "rank.%d" % rank:
+                for name in sorted(files):
+                    with open(os.path.join(root, name)) as f:
+                        text += f.read()
+        per_rank.append(text)
+    shutil.rmtree(outdir, ignore_errors=True)
+    return proc.returncode, per_rank, proc.stdout + proc.stderr
 
 
 def main(np):
@@ -58,27 +72,29 @@ def main(np):
 
     work = tempfile.mkdtemp(prefix="mpi_runs_")
     try:
-        status, out = mpiexec(np, [os.path.join(ROOT, "examples", "first_run.py")], work)
-        check(status == 0, "README script ends with status 0", out)
-        for line in END_LINES:
-            check(out.count(line) == np, "every process prints %r" % line, out)
-        check(out.count("unique concept names: _0000001 _0000002") == np, "every process runs the script", out)
-        for rank in range(np):
+        status, outs, rest = mpiexec(np, [os.path.join(ROOT, "examples", "first_run.py")], work)
+        check(status == 0, "README script ends with status 0", rest + "".join(outs))
+        for rank, out in enumerate(outs):
+            check("unique concept names: _0000001 _0000002" in out, "process %d runs the script" % rank, out)
+            pos = [out.find(line) for line in END_LINES]
+            check(min(pos) >= 0 and pos == sorted(pos), "process %d prints the end lines in order" % rank, out)
             # One process alone works in the directory of the run.
             bases = os.path.join(work, "proc.%d" % rank) if np > 1 else work
             check(os.path.exists(os.path.join(bases, "glob.1")), "process %d keeps its base" % rank)
             check(not os.path.exists(os.path.join(bases, "vola.1")), "process %d drops vola.1" % rank)
 
-        status, out = mpiexec(np, ["-c", CONTINUATION], work)
-        check(status == 0, "continuation ends with status 0", out)
-        check(out.count("continued _0000004") == np, "every process continues its own base", out)
+        status, outs, rest = mpiexec(np, ["-c", CONTINUATION], work)
+        check(status == 0, "continuation ends with status 0", rest + "".join(outs))
+        for rank, out in enumerate(outs):
+            check("continued _0000004" in out, "process %d continues its own base" % rank, out)
 
-        status, out = mpiexec(np, ["-c", FATAL_ON_LAST], work, timeout=60)
-        check(status == 6, "a fatal error on one process ends the run with code 6 (got %d)" % status, out)
-        check("<SUPERVIS_51>" in out, "the fatal message is reported", out)
+        status, outs, rest = mpiexec(np, ["-c", FATAL_ON_LAST], work, timeout=60)
+        check(status == 6, "a fatal error on one process ends the run with code 6 (got %d)" % status,
+              rest + "".join(outs))
+        check("<SUPERVIS_51>" in outs[-1], "the last process reports the fatal message", outs[-1])
         if np > 1:
-            check("rank went past the failure" not in out or out.count("Code_Vimbo MPI exits normally") < np,
-                  "the other processes do not end normally", out)
+            check(not any("rank went past the failure" in out and "exits normally" in out for out in outs),
+                  "no process ends normally", "".join(outs))
     except subprocess.TimeoutExpired as exc:
         failures.append("run did not end: %s" % exc)
         print("FAILED: run did not end (%s)" % exc)
