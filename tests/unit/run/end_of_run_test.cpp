@@ -25,7 +25,10 @@ TEST_F(StoreRun, CatalogueBaseIsWrittenFromTheGlobalBaseAndCopiedBack) {
     Int a = 0;
     wkvect("NOT_CATA.OBJECT", "G V I", 1, a);
 
+    // Inside a command's mark, as operator 20 runs it.
+    jemarq();
     ibcael("ECRIRE");
+    jedema();
     EXPECT_TRUE(runtest::exists(elements + "/elem.1"));
     jedetr("&CATA.TE.NOMTE");
 
