@@ -41,3 +41,11 @@ foreach(np 1 2 4)
     ENVIRONMENT "${VB_MPI_ENV};VB_TEST_WORKDIR=${CMAKE_BINARY_DIR}/testwork/dsserv_mpi_np${np}"
     PROCESSORS ${np} TIMEOUT 120)
 endforeach()
+
+# Whole runs of the launcher under mpiexec (README script, continuation,
+# fatal error on one process): tests/mpi_runs/check_runs.py starts them.
+foreach(np 1 2 4)
+  add_test(NAME run_mpi_np${np}
+    COMMAND ${CMAKE_BINARY_DIR}/vimbo ${PROJECT_SOURCE_DIR}/tests/mpi_runs/check_runs.py ${np})
+  set_tests_properties(run_mpi_np${np} PROPERTIES ENVIRONMENT "${VB_MPI_ENV}" PROCESSORS ${np} TIMEOUT 300)
+endforeach()

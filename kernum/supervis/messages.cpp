@@ -7,6 +7,7 @@
 #include "jeveux/jeveux.h"
 #include "message_bridge.h"
 #include "supervis/runtime_services.h"
+#include "supervis/start_of_run.h"
 #include "supervis/supervisor.h"
 #include "supervis/utmess.h"
 #include "Supervis/Exceptions.h"
@@ -26,7 +27,10 @@ Int gMode = 0;
 Int gInitMode = -1;
 constexpr const char* kModeNames[] = {"ABORT", "EXCEPTION", "EXCEPTION+VALID"};
 
-void end_run() { jefini("ERREUR"); }
+void end_run() {
+    discard_new_study_bases();
+    jefini("ERREUR");
+}
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
@@ -180,7 +184,9 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
     Int nmarks = 0;
     jevema(nmarks);
     if (nmarks > 199) end_run();
-    const bool store_up = isjvup() == 1;
+    // While the store opens a class its mark level is held negative (a message
+    // of the file layer may come then): no mark is taken around the printing.
+    const bool store_up = isjvup() == 1 && nmarks >= 0;
     if (store_up) jemarq();
     print(pair.view(), nexcep, idmess, valk, vali, valr, K256(fname).view());
     if (traceback) trabck();

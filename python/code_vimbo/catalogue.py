@@ -4,7 +4,16 @@ run through the kernel's operators."""
 from .syntax import CommandDef, FactorKeyword as F, SimpleKeyword as S
 
 _FIRST_COMMAND_KEYWORDS = {
-    "DEBUG": F({"JXVERI": S("TX"), "SDVERI": S("TX"), "JEVEUX": S("TX"), "ENVIMA": S("TX")}),
+    "DEBUG": F(
+        {
+            "JXVERI": S("TX"),
+            "SDVERI": S("TX"),
+            "JEVEUX": S("TX"),
+            "ENVIMA": S("TX"),
+            "VERI_BASE": S("TX"),
+            "VERI_BASE_NB": S("IS"),
+        }
+    ),
     "MESURE_TEMPS": F({"NIVE_DETAIL": S("IS", 1), "MOYENNE": S("TX", "NON")}, always=True),
     "MEMOIRE": F({"TAILLE_BLOC": S("R8", 800.0), "TAILLE_GROUP_ELEM": S("IS", 1000)}, always=True),
     "RESERVE_CPU": F({"VALE": S("IS"), "POURCENTAGE": S("R8")}),
@@ -16,6 +25,7 @@ _FIRST_COMMAND_KEYWORDS = {
             "LONG_ENRE": S("IS"),
             "LONG_REPE": S("IS"),
             "TAILLE": S("IS"),
+            "TITRE": S("TX"),
         },
         max=2,
     ),
@@ -24,7 +34,11 @@ _FIRST_COMMAND_KEYWORDS = {
 
 CATALOGUE = {
     "DEBUT": CommandDef("DEBUT", 0, _FIRST_COMMAND_KEYWORDS),
+    "POURSUITE": CommandDef("POURSUITE", 0, _FIRST_COMMAND_KEYWORDS),
     "FIN": CommandDef("FIN", 9999, {"RETASSAGE": S("TX", "NON")}),
+    "ECRIRE_CATA": CommandDef(
+        "ECRIRE_CATA", 20, {"UNITE": S("IS", 8), "ELEMENT": F({}), "TYPE_ELEM": F({})}
+    ),
 }
 
 

@@ -6,39 +6,76 @@ import libvimbo
 from .syntax import syntax
 
 
+# Exceptions after which the run stops: the time limit of the run is reached
+# (SUPERVIS_63) or the user asked it to stop (SIGUSR1, SUPERVIS_39).
+_STOP_KEYS = ("SUPERVIS_63", "SUPERVIS_39")
+
+
 def _run(cmd):
-    call_oper = getattr(libvimbo, "call_oper", None)
-    if call_oper is not None:
-        call_oper(cmd, 0)
+    """Runs a command object through the kernel's dispatch (call_oper): the
+    command is the current one while its operator runs. When the run must
+    stop after the command, its global base is saved for a continuation
+    (POURSUITE) before the exception goes on to the script."""
+    try:
+        libvimbo.call_oper(cmd, 0)
+    except libvimbo.VimboError as exc:
+        if exc.args and exc.args[0] in _STOP_KEYS and libvimbo.jeveux_status() == 1:
+            libvimbo.jeveux_finalize(1)
+        raise
     return cmd
 
 
-def DEBUT(**keywords):
-    """Starts a run: the kernel and the store, then the first command
-    (operator 0). Registers a default options object and message log first
-    when none was registered through code_vimbo.registration.register."""
+def run_command(cmd):
+    """Runs a command object of any operator (see testing.make_command)."""
+    return _run(cmd)
+
+
+def _first_command(name, keywords, continued):
     from . import registration
 
-    registration.ensure_registered()
-    cmd = syntax("DEBUT")
+    options, _ = registration.ensure_registered()
+    cmd = syntax(name)
     cmd.define(keywords, check_syntax=True)
-    jeveux_init = getattr(libvimbo, "jeveux_init", None)
-    if jeveux_init is not None and getattr(libvimbo, "jeveux_status", lambda: 0)() == 0:
-        jeveux_init(0)
+    if libvimbo.jeveux_status() == 0:
+        # The job attribute "Continue" tells the kernel to reopen the saved
+        # global base and to keep the catalogue it holds.
+        options.set_option("Continue", 1 if continued else 0)
+        libvimbo.jeveux_init(0)
     return _run(cmd)
+
+
+def DEBUT(**keywords):
+    """Starts a new study: the kernel and the store (jeveux_init), then the
+    first command (operator 0) opens new bases and loads the element
+    catalogue. Registers a default options object and message log first when
+    none was registered through code_vimbo.registration.register."""
+    return _first_command("DEBUT", keywords, continued=False)
+
+
+def POURSUITE(**keywords):
+    """Continues a study from the global base that an earlier run saved in
+    the working directory (operator 0 with the job attribute "Continue")."""
+    return _first_command("POURSUITE", keywords, continued=True)
 
 
 def FIN(**keywords):
     """Ends a run: the global base is kept ("RETASSAGE"="OUI" compacts it
-    first)."""
+    first), the volatile base is destroyed (jeveux_finalize)."""
     cmd = syntax("FIN")
     cmd.define(keywords, check_syntax=True)
     bits = 1
     n, (retassage,) = cmd.getvtx("", "RETASSAGE", -1, 1)
     if retassage == "OUI":
         bits |= 4
-    jeveux_finalize = getattr(libvimbo, "jeveux_finalize", None)
-    if jeveux_finalize is not None:
-        jeveux_finalize(bits)
+    libvimbo.jeveux_finalize(bits)
     cmd.free()
     return cmd
+
+
+def ECRIRE_CATA(**keywords):
+    """Operator 20: "ELEMENT" writes the element catalogue of the global base
+    as the catalogue base file (elem.1 in the directory VIMBO_ELEMENTSDIR),
+    "TYPE_ELEM" prints the table of element types and options on "UNITE"."""
+    cmd = syntax("ECRIRE_CATA")
+    cmd.define(keywords, check_syntax=True)
+    return _run(cmd)

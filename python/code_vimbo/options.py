@@ -3,6 +3,7 @@ of the options object: time limit, run heading, data-structure check, test
 result lines, random numbers, logical units and the command factory."""
 
 import datetime
+import os
 import platform
 import random
 import socket
@@ -10,6 +11,15 @@ import sys
 
 from .behaviours import BehaviourCatalogue
 from .syntax import syntax as _syntax
+
+
+def _mpi_rank_and_size():
+    """Rank and size of the world of a process started by mpiexec (read from
+    the environment, before MPI starts); (0, 1) otherwise."""
+    for rank_var, size_var in (("OMPI_COMM_WORLD_RANK", "OMPI_COMM_WORLD_SIZE"), ("PMI_RANK", "PMI_SIZE")):
+        if size_var in os.environ:
+            return int(os.environ.get(rank_var, "0")), int(os.environ[size_var])
+    return 0, 1
 
 
 class LogicalUnitFile:
@@ -85,6 +95,12 @@ class Options:
 
     def __init__(self, **values):
         self._values = dict(self.DEFAULTS)
+        rank, size = _mpi_rank_and_size()
+        if size > 1:
+            # Every process of a parallel run has bases of its own.
+            directory = "proc.%d" % rank
+            os.makedirs(directory, exist_ok=True)
+            self._values["repglob"] = self._values["repvola"] = directory
         self._values.update(values)
         self.logical_unit = LogicalUnits()
         # Behaviour catalogue questioned by the core.

@@ -12,8 +12,20 @@ from code_vimbo.messages import MessageLog
 
 PRELUDE = """
 import libvimbo
-from code_vimbo.testing import register_for_tests
-options, log = register_for_tests()
+from code_vimbo import registration
+from code_vimbo.messages import MessageLog
+from code_vimbo.options import Options
+
+class QuietLog(MessageLog):
+    # No first command runs in these scenarios: the clean-up after each
+    # command recreates the small volatile base of the kernel's start, whose
+    # reports are not what these scenarios check.
+    def __call__(self, kind, key, *args, **kwargs):
+        if kind.strip() == "I" and key.strip() in ("JEVEUX_63", "JEVEUX_45"):
+            return
+        return super().__call__(kind, key, *args, **kwargs)
+
+options, log = registration.register(Options(), QuietLog())
 libvimbo.jeveux_init(0)
 
 class Command:

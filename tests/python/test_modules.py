@@ -70,12 +70,12 @@ def test_unique_concept_name_is_empty_before_the_store_starts(registered):
         vimbo.get_nom_concept_unique(1)
 
 
-def test_bundled_example_runs():
+def test_keyword_demo_runs():
     import os
 
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     proc = subprocess.run(
-        [sys.executable, os.path.join(root, "examples", "first_run.py")],
+        [sys.executable, "-c", "from code_vimbo.demo import main; main()"],
         stdout=subprocess.PIPE,
         stderr=subprocess.STDOUT,
         text=True,
