@@ -6,6 +6,7 @@
 #include "cataelem/catalogue_loader.h"
 #include "jeveux/jeveux.h"
 #include "supervis/logical_units.h"
+#include "supervis/runtime_services.h"
 #include "supervis/utmess.h"
 #include "vb/text.h"
 
@@ -103,5 +104,8 @@ void lccata(Int unite) {
 
 void ibcatc(std::string_view fichier, Int unite, Int& nerr) {
     nerr = 0;
-    if (feq(fichier, "CATAELEM")) lccata(unite);
+    if (feq(fichier, "CATAELEM"))
+        lccata(unite);
+    else if (feq(fichier, "ELEMBASE"))
+        ibcael("LIRE");
 }

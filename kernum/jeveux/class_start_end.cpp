@@ -483,6 +483,9 @@ void jelibf(std::string_view mode, std::string_view letter, Int verbose) {
     // Sizes of the record tables, kept for their last writing once the
     // attribute tables are gone.
     const Int usadi_bytes = sys_bytes(ic, so_usadi), acce_bytes = sys_bytes(ic, so_acce);
+    // Objects of the class put in use under an open mark (a class opened and
+    // closed inside a command) leave the mark levels with the class.
+    marklist_forget_class(ic);
 
     // Objects of the users of the class: collections first, then the rest.
     for (Int i = nsysobj + 1; i <= c.nobjused; ++i) {

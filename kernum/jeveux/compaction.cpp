@@ -190,6 +190,7 @@ FixedText<512> base_file(std::string_view name, Int n) {
 void drop_class(Int ic) {
     JvStore& s = jvs();
     JvClass& c = cl(ic);
+    marklist_forget_class(ic);
     for (Int k = 1; k <= nsysobj; ++k) {
         if (k == so_iadm || c.IADM1(k) == 0) continue;
         jjlidy(c.IADM2(k), c.IADM1(k));

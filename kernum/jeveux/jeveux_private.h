@@ -337,6 +337,9 @@ void jjcrec(Int ic, Int id, std::string_view genre, std::string_view type, Int n
 // ------------------------------------------------------------ marks
 void jjlide(std::string_view action, std::string_view name32, Int kind);
 void jjlbsg(Int ic, Int objnum, Int member, Int descpos, Int segpos, Int handle, Int& ltot);
+// Drops from the mark levels' object list every segment of class ic (the
+// class is being closed: its segments go away with it).
+void marklist_forget_class(Int ic);
 Int marklist_append(Int pos);
 // Slots named by a class letter; for a blank letter every slot before the
 // first '$' of classe.

@@ -106,6 +106,15 @@ bool released_unchanged(Int pos) { return seg_head(pos) == istat_x && seg_trail(
 
 }  // namespace
 
+void marklist_forget_class(Int ic) {
+    MarkStack& mk = jvs().mk;
+    if (mk.objlistpos == 0) return;
+    for (Int k = 1; k <= mk.objlistused; ++k) {
+        const Int pos = objlist()[k - 1];
+        if (pos != 0 && seg_class(pos) == ic) objlist()[k - 1] = 0;
+    }
+}
+
 Int marklist_append(Int pos) {
     MarkStack& mk = jvs().mk;
     if (mk.objlistused == mk.objlistcap) grow_table(mk.objlistpos, mk.objlisthandle, mk.objlistcap, mk.objlistused);

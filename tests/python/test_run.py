@@ -3,6 +3,7 @@
 process and a working directory of its own."""
 
 import os
+import shutil
 import subprocess
 import sys
 import textwrap
@@ -192,6 +193,8 @@ def test_writing_the_catalogue_base_and_reading_it_back(tmp_path):
     catalogue.mkdir()
     first = tmp_path / "first"
     first.mkdir()
+    # The catalogue text the build generates, as the file of unit 4.
+    shutil.copyfile(os.path.join(ROOT, "build", "catalogue", "catalogue.txt"), first / "fort.4")
     status, out = run_script(
         """
         DEBUT(CATALOGUE={"FICHIER": "CATAELEM", "UNITE": 4})

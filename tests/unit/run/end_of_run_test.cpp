@@ -83,8 +83,8 @@ TEST_F(StoreRun, CompactionLineGoesToTheResultUnit) {
     const std::string line = " <I> <FIN> RETASSAGE DE LA BASE \"GLOBALE\" EFFECTUEE, ";
     const auto pos = result.rfind(line);
     ASSERT_NE(pos, std::string::npos) << result;
-    // The number of files in a field of two characters.
-    EXPECT_EQ(result.substr(pos + line.size(), 25), " 0 FICHIER(S) UTILISE(S).");
+    // The number of files of the compacted base, in a field of two characters.
+    EXPECT_EQ(result.substr(pos + line.size(), 25), " 1 FICHIER(S) UTILISE(S).");
 }
 
 TEST_F(StoreRun, DotObjectsOfTheGlobalBaseAreDestroyedOnRequest) {
