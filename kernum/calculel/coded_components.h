@@ -33,3 +33,9 @@ void dgmode(Int mode, const Int* modeloc, const Int* loncum, Int& nec, Int* dg);
 Int digdel(Int mode);
 // Scalar type of the values of quantity gd.
 K8 scalai(Int gd);
+
+// Changes the scalar type of a constant field by zone or a cell field to type
+// ("R", "C", ...): its quantity becomes the variant of the same five first
+// characters with that suffix. A nodal field (whose quantity its numbering
+// holds) must already be of that type. Works under the caller's mark.
+void sdchgd(std::string_view champ, std::string_view type);

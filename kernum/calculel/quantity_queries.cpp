@@ -5,6 +5,7 @@
 #include "calculel/coded_components.h"
 #include "jeveux/jeveux.h"
 #include "supervis/utmess.h"
+#include "utilitai/data_structures.h"
 #include "vb/text.h"
 
 namespace {
@@ -90,4 +91,29 @@ K8 scalai(Int gd) {
     const K8 typ = t(gd);
     jedema();
     return typ;
+}
+
+void sdchgd(std::string_view champ, std::string_view type) {
+    const K19 field(champ);
+    const std::string base(field.view());
+    Int iret = 0;
+    std::string desc = base + ".DESC";
+    jeexin(desc, iret);
+    if (iret == 0) {
+        desc = base + ".CELD";
+        jeexin(desc, iret);
+    }
+    if (iret == 0) {
+        K8 scal;
+        dismoi("TYPE_SCA", field.view(), "CHAM_NO", {.repk = scal});
+        ASSERT_T(feq(scal.sub(1, 3), type), "typ == type_scal");
+        return;
+    }
+    JvSpan<Int> d;
+    jeveuo(desc, "E", d);
+    const std::string variant = std::string(gd_name(d(1)).sub(1, 5)) + std::string(trim_right(type));
+    Int gdnew = 0;
+    jenonu(jexnom("&CATA.GD.NOMGD", variant), gdnew);
+    ASSERT_T(gdnew != 0, "i_gd_new .ne. 0");
+    d(1) = gdnew;
 }

@@ -84,6 +84,31 @@ TEST(QuantityQueries, InconsistentDescriptionsAreFatal) {
     EXPECT_EQ(nbec(mdns), 1);
 }
 
+TEST(QuantityQueries, ScalarTypeOfAFieldChangesItsQuantity) {
+    catalogue_load_output();
+    const Int deplr = num("&CATA.GD.NOMGD", "DEPL_R"), deplc = num("&CATA.GD.NOMGD", "DEPL_C");
+    const Int geom = num("&CATA.GD.NOMGD", "GEOM_R");
+    const auto object = [](std::string_view field, std::string_view suffix) {
+        return std::string(K19(field).view()) + std::string(suffix);
+    };
+    // A constant field by zone and a cell field: word 1 of their descriptor.
+    for (const auto& [field, suffix] : {std::pair{"&&SDCHGD.CARTE", ".DESC"}, std::pair{"&&SDCHGD.CHAMEL", ".CELD"}}) {
+        JvSpan<Int> d;
+        wkvect(object(field, suffix), "V V I", 3, d);
+        d(1) = deplr;
+        sdchgd(field, "C");
+        jeveuo(object(field, suffix), "L", d);
+        EXPECT_EQ(d(1), deplc) << field;
+        jedetr(object(field, suffix));
+    }
+    // A quantity without a variant of that type.
+    JvSpan<Int> d;
+    wkvect(object("&&SDCHGD.CARTE", ".DESC"), "V V I", 3, d);
+    d(1) = geom;
+    EXPECT_EQ(fatal_key([&] { sdchgd("&&SDCHGD.CARTE", "C"); }), "DVP_1");
+    jedetr(object("&&SDCHGD.CARTE", ".DESC"));
+}
+
 TEST(StoreProbes, UndefinedValuesPresenceAndCopies) {
     Int a = 0;
     wkvect("&&PROBES.R", "V V R", 3, a);
