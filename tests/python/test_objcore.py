@@ -86,7 +86,7 @@ def test_counter_synchronised_across_processes(tmp_path):
         "rank = int(os.environ['OMPI_COMM_WORLD_RANK'])\n"
         "libvimbo.ResultNaming.initCounter((3, 7, 5)[rank])\n"
         "libvimbo.ResultNaming.syncCounter()\n"
-        "print('rank', rank, 'name', libvimbo.ResultNaming.getCurrentName(), flush=True)\n"
+        "open('name.%d' % rank, 'w').write(libvimbo.ResultNaming.getCurrentName())\n"
     )
     env = dict(
         os.environ,
@@ -100,5 +100,7 @@ def test_counter_synchronised_across_processes(tmp_path):
     )
     out = proc.stdout + proc.stderr
     assert proc.returncode == 0, out
+    # Each process writes its answer to a file of its own: the outputs of the
+    # processes interleave on the pipe.
     for rank in range(3):
-        assert f"rank {rank} name 00000007" in out, out
+        assert (tmp_path / f"name.{rank}").read_text() == "00000007", out
