@@ -501,8 +501,8 @@ TEXTS = {
     "JEVEUX1_66": "The values of the object {k1} could not be copied.",
     "JEVEUX1_67": "The attribute {k1} of the object {k2} must be positive, not {i1}.",
     "JEVEUX1_68": "Invalid name: {k1}.",
-    "JEVEUX1_69": "The directory of the global base is invalid or too long: '{k1}' ({i1} characters).",
-    "JEVEUX1_70": "The directory of the volatile base is invalid or too long: '{k1}' ({i1} characters).",
+    "JEVEUX1_69": "{k1}: this directory of the global base is too long ({i1} characters, at most 119).",
+    "JEVEUX1_70": "{k1}: this directory of the volatile base is too long ({i1} characters, at most 119).",
     "JEVEUX1_72": "The memory limit of the store must be positive "
     "(in use: {r1:.1f} MB, asked: {r2:.1f} MB).",
     "JEVEUX1_73": "Memory limit of the store raised (outside the store: {r1} MB, "
@@ -515,7 +515,7 @@ TEXTS = {
     "objects of {i5} words; {i6} objects, {i7} bytes ({i8} words); "
     "file limit {i9}, base limit {i10}.",
     "JEVEUX1_98": "Object {k1} created ({i1} words in total).",
-    "JEVEUX1_99": "Growth of the base {k1}: {k2}.",
+    "JEVEUX1_99": "{k1} {k2}: growth of the base into its second file.",
     # --- SUPERVIS: the supervisor -------------------------------------------
     "SUPERVIS_2": "The first command can run only once.",
     "SUPERVIS_3": "An operator left a store mark open ({k1}).",
