@@ -6,30 +6,41 @@ to 24, tuples of texts, integers and reals, and the exception number. The log
 keeps every message in `history` so that tests can inspect what was reported.
 """
 
+import re
 import sys
 
-# Texts of the messages the kernel itself emits; {k1}, {i1}, {r1} ... name the
-# text, integer and real arguments (from 1). Other keys are printed with their
-# arguments as they arrive.
-TEXTS = {
-    "CATAMESS_3": "The alarm {k1} is treated as an error (WarningAsError is set).",
-    "CATAMESS_55": "A fatal error occurred while another fatal error was being processed.",
-    "CATAMESS_69": "The objects of the result {k1} of the failed command are destroyed.",
-    "CATAMESS_70": "The result {k1} of the failed command is kept.",
-    "DVP_1": "Assertion failed: {k1} (file {k2}, line {i1}).",
-    "DVP_2": "Floating-point exception.",
-    "DVP_6": "Work memory is still allocated at the end of the command.",
-    "JEVEUX1_73": "Memory limit of the store raised (outside the store: {r1} MB, "
-    "process size: {r2} MB, increase: {r3} MB).",
-    "SUPERVIS_3": "An operator left a store mark open ({k1}).",
-    "SUPERVIS_38": "The CPU time limit is reached.",
-    "SUPERVIS_39": "Signal {k1} received: the command is interrupted, its result is kept.",
-    "SUPERVIS_50": "There is no operator number {i1}.",
-    "SUPERVIS_51": "Operator number {i1} is not available in this build.",
-    "SUPERVIS_61": "Invalid operator number {i1}.",
-    "SUPERVIS_63": "Time limit exceeded by {r1} s: the command is interrupted.",
-    "VIDE_1": "{k1}",
-}
+from code_vimbo.message_texts import TEXTS
+
+# A placeholder of a message text: kind letter, position (or * for all the
+# arguments of that kind) and an optional format.
+_PLACEHOLDER = re.compile(r"\{([kir])(\d+|\*)(?::([^{}]*))?\}")
+
+
+def _show(kind, value, spec):
+    """One argument as it appears in a text."""
+    if spec:
+        return format(value, spec)
+    if kind == "r" and isinstance(value, float):
+        return format(value, ".6g")
+    return str(value)
+
+
+def fill_text(fmt, texts, ints, reals):
+    """Fills the placeholders of fmt; a missing argument raises IndexError."""
+    args = {"k": tuple(texts), "i": tuple(ints), "r": tuple(reals)}
+
+    def one(match):
+        kind, pos, spec = match.groups()
+        values = args[kind]
+        if pos == "*":
+            return ", ".join(_show(kind, v, spec) for v in values)
+        index = int(pos)
+        if index < 1:
+            raise IndexError(pos)
+        return _show(kind, values[index - 1], spec)
+
+    return _PLACEHOLDER.sub(one, fmt)
+
 
 KINDS = {
     "E": "ERROR",
@@ -44,16 +55,14 @@ KINDS = {
 
 
 def format_message(key, texts, ints, reals):
-    """Text of a message: the catalogue text when known, else its arguments."""
+    """Text of a message: the text of its key filled with its arguments; a key
+    without text, or a call whose arguments do not fit the text, gives the
+    arguments as they arrive."""
     fmt = TEXTS.get(key)
     if fmt is not None:
-        values = {}
-        for prefix, args in (("k", texts), ("i", ints), ("r", reals)):
-            for i, arg in enumerate(args, 1):
-                values[f"{prefix}{i}"] = arg
         try:
-            return fmt.format(**values)
-        except (KeyError, IndexError):
+            return fill_text(fmt, texts, ints, reals)
+        except (IndexError, ValueError, TypeError):
             pass
     return " ".join(str(a) for a in (*texts, *ints, *reals))
 
