@@ -42,6 +42,12 @@ add_library(kernum SHARED ${KERNUM_SOURCES})
 vb_deliverable(kernum)
 target_link_libraries(kernum PRIVATE OpenMP::OpenMP_CXX LAPACK::LAPACK BLAS::BLAS
   med::medC PkgConfig::HDF5 ${CMAKE_DL_LIBS})
+# Versions of the external libraries the system is built with, for the run
+# heading. No MFront library is available on this platform.
+file(STRINGS ${MUMPS_INCLUDE_DIR}/dmumps_c.h VB_MUMPS_VERSION_LINE REGEX "define MUMPS_VERSION \"")
+string(REGEX REPLACE ".*\"([^\"]*)\".*" "\\1" VB_MUMPS_VERSION "${VB_MUMPS_VERSION_LINE}")
+target_compile_definitions(kernum PRIVATE VB_MUMPS_VERSION="${VB_MUMPS_VERSION}"
+  VB_PETSC_VERSION="${PETSC_VERSION}" VB_MFRONT_VERSION="none")
 
 # libkernum_ext: the external solver interfaces.
 vb_collect(KERNUM_EXT_SOURCES kernum/third_party_interf)

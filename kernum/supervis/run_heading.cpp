@@ -49,9 +49,10 @@ void entete() {
     utmess("I", "SUPERVIS2_14", {.vali = {v1, v2, v3}});
     limedv(v1, v2, v3);
     utmess("I", "SUPERVIS2_16", {.vali = {v1, v2, v3}});
-    utmess("I", "SUPERVIS2_27", {.sk = "5.0.1"});
-    utmess("I", "SUPERVIS2_18", {.sk = "5.9.1"});
-    utmess("I", "SUPERVIS2_25", {.sk = "3.26.1p0"});
+    // Versions fixed when the system is built (MFront, MUMPS, PETSc).
+    utmess("I", "SUPERVIS2_27", {.sk = VB_MFRONT_VERSION});
+    utmess("I", "SUPERVIS2_18", {.sk = VB_MUMPS_VERSION});
+    utmess("I", "SUPERVIS2_25", {.sk = VB_PETSC_VERSION});
     liscov(v1, v2, v3);
     utmess("I", "SUPERVIS2_20", {.vali = {v1, v2, v3}});
     utmess("I", "VIDE_1");
