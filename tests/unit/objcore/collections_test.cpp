@@ -95,7 +95,7 @@ TEST_F(Collections, NumberedDispersedCollection) {
 
     // A member unloaded by the store comes back with its values.
     objtest::unload_released();
-    EXPECT_EQ(objtest::text_attr(jexnum("COL.DISP", 2).view().data(), "USAGE").substr(0, 1), "X");
+    EXPECT_EQ(objtest::text_attr(std::string(jexnum("COL.DISP", 2).view()), "USAGE").substr(0, 1), "X");
     auto m2 = (*again)[2];
     auto shared = m2;
     EXPECT_EQ(m2->toVector(), (std::vector<long>{200, 201, 202}));
