@@ -88,6 +88,7 @@ struct TextTable {
     std::string_view get(Int i) const { return {p + (static_cast<std::size_t>(i) - 1) * width, width}; }
     template <std::size_t N>
     static TextTable of(FixedText<N>* first, std::size_t count) {
-        return TextTable{first->data(), N, count};
+        // An empty table may come from an empty vector whose data() is null.
+        return TextTable{first ? first->data() : nullptr, N, count};
     }
 };
