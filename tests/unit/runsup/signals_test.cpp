@@ -7,6 +7,15 @@
 #include "message_capture.h"
 #include "signals.h"
 
+namespace {
+// Divides by zero on purpose to raise a real SIGFPE; the sanitized build must
+// not stop on it before the signal arrives.
+__attribute__((no_sanitize("integer-divide-by-zero"))) Int divide(Int a, Int b) {
+    volatile Int r = a / b;
+    return r;
+}
+}  // namespace
+
 TEST(Signals, UserSignalSetsTheFlagOnce) {
     inisig();
     clrusr();
@@ -39,8 +48,7 @@ TEST(Signals, FloatingPointFaultEndsTheProcess) {
             inisig();
             volatile Int zero = 0;
             volatile Int one = 1;
-            volatile Int r = one / zero;
-            (void)r;
+            (void)divide(one, zero);
         },
         ::testing::ExitedWithCode(SIGFPE), "");
     EXPECT_EQ(SIGFPE, 8);
