@@ -10,11 +10,13 @@ invariant part) are solved by Levenberg-Marquardt from many random starts, and t
 solutions are polished by Newton to full double precision.
 
 Not used at build or test time. Usage:
-    quadrature_search.py SHAPE DEGREE ORBITS [--starts N] [--seed S] [--procs P] [--ladder L]
+    quadrature_search.py SHAPE DEGREE ORBITS [--starts N] [--seed S] [--procs P] [--ladder L] [--margin M]
 SHAPE is tri, tet or pyr; ORBITS is a comma-separated list of orbit kinds:
     tri: c (centroid), 3 (a,a,1-2a), 6 (r,s,t)
     tet: c, 4 (a,a,a,b), 6 (a,a,b,b), 12 (a,a,b,c), 24 (a,b,c,d)
     pyr: axis (0,0,z), ax (+-p,0,z), dg (+-q,+-q,z), e8 (+-a,+-b,z)
+--margin M is the smallest distance to the boundary wanted (default 1e-3); rules
+closer to it are first pushed inside along their solution set.
 --ladder L first solves the same orbit structure for degrees DEGREE-L .. DEGREE-1,
 each solution starting the next degree, and keeps only positive-weight steps.
 The result is printed as orbit representatives (barycentric coordinates for the
@@ -190,10 +192,15 @@ def representative(shape, kind, p):
     return np.array([s[0], s[1], z])
 
 
+_domains = {}
+
+
 class Problem:
     def __init__(self, shape, degree, kinds):
-        self.shape, self.degree, self.kinds = shape, degree, kinds
-        self.dom = Domain(shape, degree)
+        self.shape, self.degree, self.kinds = shape, degree, list(kinds)
+        if (shape, degree) not in _domains:
+            _domains[(shape, degree)] = Domain(shape, degree)
+        self.dom = _domains[(shape, degree)]
         self.size = [SIZES[shape][k] for k in kinds]
         self.npts = sum(self.size)
         self.npar = NPARS[shape]
@@ -220,18 +227,6 @@ class Problem:
         phi = self.dom.phi(X) @ self.dom.U
         return phi.T @ (ws * np.array(self.size)) - self.dom.utarget
 
-    def jac(self, v, h=1e-7, central=False):
-        r0 = None if central else self.resid(v)
-        J = np.empty((self.dom.ninv, len(v)))
-        for j in range(len(v)):
-            e = np.zeros(len(v))
-            e[j] = h * max(1.0, abs(v[j]))
-            if central:
-                J[:, j] = (self.resid(v + e) - self.resid(v - e)) / (2 * e[j])
-            else:
-                J[:, j] = (self.resid(v + e) - r0) / e[j]
-        return J
-
     # variable projection: the weights solve a linear least-squares problem
     def matrix(self, pv):
         reps = []
@@ -252,38 +247,7 @@ class Problem:
         return A @ w - self.dom.utarget
 
     def vp_lm(self, pv, iters=300, tol=1e-13):
-        r = self.vp_resid(pv)
-        f = r @ r
-        lam = 1e-2
-        n = len(pv)
-        for it in range(iters):
-            if math.sqrt(f) < tol:
-                break
-            J = np.empty((len(r), n))
-            for j in range(n):
-                e = np.zeros(n)
-                e[j] = 1e-7
-                J[:, j] = (self.vp_resid(pv + e) - r) / 1e-7
-            g = J.T @ r
-            H = J.T @ J
-            improved = False
-            for _ in range(10):
-                dv = -np.linalg.solve(H + lam * (np.diag(np.diag(H)) + 1e-14 * np.eye(n)), g)
-                vn = pv + dv
-                if np.max(np.abs(vn)) > 30:
-                    lam *= 10
-                    continue
-                rn = self.vp_resid(vn)
-                fn = rn @ rn
-                if fn < f:
-                    pv, r, f = vn, rn, fn
-                    lam = max(lam / 5, 1e-12)
-                    improved = True
-                    break
-                lam *= 8
-            if not improved:
-                break
-        return pv, math.sqrt(f)
+        return generic_lm(self.vp_resid, pv, iters=iters, tol=tol, lam=1e-2, bound=30)
 
     def full_vector(self, pv):
         w, _ = self.vp_weights(pv)
@@ -298,118 +262,17 @@ class Problem:
             i += n
         return np.array(v)
 
-    def random_points(self, rng):
-        return np.concatenate([rng.normal(0, 1.5, self.npar[k]) for k in self.kinds])
-
-    def random_start(self, rng):
-        v = []
-        wbar = self.dom.measure / self.npts
-        for k in self.kinds:
-            v.extend(rng.normal(0, 1.5, self.npar[k]))
-            v.append(math.log(wbar) + rng.normal(0, 0.5))
-        return np.array(v)
+    def random_points(self, rng, spread=1.5):
+        return np.concatenate([rng.normal(0, spread, self.npar[k]) for k in self.kinds])
 
     def lm(self, v, iters=400, tol=1e-14):
-        r = self.resid(v)
-        f = r @ r
-        lam = 1e-3
-        for it in range(iters):
-            if math.sqrt(f) < tol:
-                break
-            J = self.jac(v)
-            g = J.T @ r
-            H = J.T @ J
-            improved = False
-            for _ in range(12):
-                A = H + lam * (np.diag(np.diag(H)) + 1e-12 * np.eye(len(v)))
-                try:
-                    dv = -np.linalg.solve(A, g)
-                except np.linalg.LinAlgError:
-                    lam *= 10
-                    continue
-                vn = v + dv
-                if np.max(np.abs(vn)) > 40:
-                    lam *= 10
-                    continue
-                rn = self.resid(vn)
-                fn = rn @ rn
-                if fn < f:
-                    v, r, f = vn, rn, fn
-                    lam = max(lam / 5, 1e-12)
-                    improved = True
-                    break
-                lam *= 8
-            if not improved:
-                break
-        return v, math.sqrt(f)
+        return generic_lm(self.resid, v, iters=iters, tol=tol)
 
     def margins(self, v):
         reps, _ = self.unpack(v)
         if self.shape == "pyr":
             return np.array([min(r[2], 1 - r[2] - abs(r[0]) - abs(r[1])) for r in reps])
         return np.array([r.min() for r in reps])
-
-    def pushed_resid(self, v, tau):
-        """Moment residual, then how far each orbit is closer to the boundary than
-        tau: minimising both moves a rule along its solution set into the domain."""
-        m = self.margins(v)
-        return np.concatenate([self.resid(v), 0.1 * np.maximum(0, tau - m) / tau])
-
-    def push_inside(self, v, tau):
-        f = lambda x: self.pushed_resid(x, tau)
-        return generic_lm(f, v, iters=200)
-
-    def polish(self, v):
-        best = (np.linalg.norm(self.resid(v)), v)
-        for _ in range(30):
-            J = self.jac(v, h=1e-6, central=True)
-            r = self.resid(v)
-            dv = np.linalg.lstsq(J, -r, rcond=1e-13)[0]
-            v = v + dv
-            n = np.linalg.norm(self.resid(v))
-            if n < best[0]:
-                best = (n, v)
-        return best[1], best[0]
-
-    def quality(self, v):
-        """Smallest barycentric coordinate (or distance to a face) and weight ratio."""
-        reps, ws = self.unpack(v)
-        if self.shape == "pyr":
-            m = min(min(r[2], 1 - r[2] - abs(r[0]) - abs(r[1])) for r in reps)
-        else:
-            m = min(r.min() for r in reps)
-        return m, ws.min() / ws.max()
-
-    def distinct(self, v, eps=1e-6):
-        """Each orbit has its full size: distinct barycentrics / coordinates."""
-        reps, _ = self.unpack(v)
-        pts = []
-        for k, r in zip(self.kinds, reps):
-            if self.shape == "tri":
-                if k == "3" and abs(r[0] - r[2]) < eps:
-                    return False
-                if k == "6" and min(abs(r[0] - r[1]), abs(r[1] - r[2]), abs(r[0] - r[2])) < eps:
-                    return False
-            elif self.shape == "tet":
-                s = np.sort(r)
-                d = np.diff(s)
-                need = {"c": 0, "4": 1, "6": 1, "12": 2, "24": 3}[k]
-                if np.sum(d > eps) != need:
-                    return False
-            else:
-                if k in ("ax", "dg") and r[0] < eps:
-                    return False
-                if k == "e8" and (min(r[0], r[1]) < eps or abs(r[0] - r[1]) < eps):
-                    return False
-            pts.append(r)
-        # orbits pairwise different
-        for i in range(len(pts)):
-            for j in range(i + 1, len(pts)):
-                if self.kinds[i] == self.kinds[j] and \
-                        np.max(np.abs(np.sort(pts[i]) - np.sort(pts[j]))) < eps:
-                    return False
-        return True
-
 
 # ---------------------------------------------------------------- polishing
 # Newton on the raw orbit parameters (barycentrics or coordinates, and weights),
@@ -602,10 +465,11 @@ def check_raw(shape, kinds, npar, raw, eps=1e-6):
     return m, min(ws) / max(ws)
 
 
-def generic_lm(f, v, iters=200, tol=1e-15):
+def generic_lm(f, v, iters=200, tol=1e-15, lam=1e-3, bound=40):
+    """Levenberg-Marquardt on the residual f, forward-difference Jacobian; the
+    parameters stay within +-bound."""
     r = f(v)
     fv = r @ r
-    lam = 1e-3
     n = len(v)
     for _ in range(iters):
         if math.sqrt(fv) < tol:
@@ -615,13 +479,21 @@ def generic_lm(f, v, iters=200, tol=1e-15):
             e = np.zeros(n)
             e[j] = 1e-7 * max(1.0, abs(v[j]))
             J[:, j] = (f(v + e) - r) / e[j]
+        # plain Gauss-Newton (least-norm) step first: fast on underdetermined systems
+        dv = np.linalg.lstsq(J, -r, rcond=1e-12)[0]
+        if np.max(np.abs(v + dv)) <= bound:
+            rn = f(v + dv)
+            fn = rn @ rn
+            if fn < 0.25 * fv:
+                v, r, fv = v + dv, rn, fn
+                continue
         g = J.T @ r
         H = J.T @ J
         improved = False
         for _ in range(12):
             dv = -np.linalg.solve(H + lam * (np.diag(np.diag(H)) + 1e-14 * np.eye(n)), g)
             vn = v + dv
-            if np.max(np.abs(vn)) > 40:
+            if np.max(np.abs(vn)) > bound:
                 lam *= 10
                 continue
             rn = f(vn)
@@ -637,8 +509,130 @@ def generic_lm(f, v, iters=200, tol=1e-15):
     return v, math.sqrt(fv)
 
 
+# ---------------------------------------------------------------- node elimination
+# For the largest structures: a positive rule with many orbits is found by
+# non-negative least squares over random candidate orbits, then orbits are removed
+# one at a time (the least significant of a kind in excess first), the rule being
+# re-solved after each removal, until the orbit structure is the one wanted.
+
+_problems = {}
+DEBUG = False
+
+
+def problem(shape, degree, kinds):
+    key = (shape, degree, tuple(kinds))
+    if key not in _problems:
+        if len(_problems) > 200:
+            _problems.clear()
+        _problems[key] = Problem(shape, degree, kinds)
+    return _problems[key]
+
+
+def split(pb, v):
+    """Per-orbit slices of a full parameter vector."""
+    out, i = [], 0
+    for k in pb.kinds:
+        n = pb.npar[k] + 1
+        out.append(v[i:i + n])
+        i += n
+    return out
+
+
+def eliminate(shape, degree, target, rng, pool=40):
+    from scipy.optimize import nnls
+    want = {k: target.count(k) for k in set(target)}
+    # the orbits of the largest kind cover the domain best: always in the pool
+    generic = {"tri": "6", "tet": "24", "pyr": "e8"}[shape]
+    kinds = [k for k in sorted(set(want)) if k != generic for _ in range(1 if k == "c" else pool)]
+    kinds += [generic] * (4 * pool)
+    pb = problem(shape, degree, kinds)
+    pv = pb.random_points(rng, spread=2.5)
+    A = pb.matrix(pv)
+    w, res = nnls(A, pb.dom.utarget, maxiter=20 * len(kinds))
+    if DEBUG:
+        print("nnls", res, np.sum(w > 0), flush=True)
+    if res > 1e-10:
+        return None
+    slices, i = [], 0
+    keep_kinds = []
+    for k, wk in zip(kinds, w):
+        n = pb.npar[k]
+        if wk > 0:
+            slices.append(np.concatenate([pv[i:i + n], [math.log(wk)]]))
+            keep_kinds.append(k)
+        i += n
+    # kinds short of their count get extra orbits of small weight
+    wsmall = math.log(1e-7 * pb.dom.measure / pb.npts)
+    for k, c in want.items():
+        for _ in range(c - keep_kinds.count(k)):
+            slices.append(np.concatenate([rng.normal(0, 1.5, pb.npar[k]), [wsmall]]))
+            keep_kinds.append(k)
+    kinds = keep_kinds
+    pb = problem(shape, degree, kinds)
+    v, res = pb.lm(np.concatenate(slices), iters=200)
+    if DEBUG:
+        print("first solve", res, len(kinds), flush=True)
+    if res > 1e-10:
+        return None
+    while True:
+        excess = [k for k in set(kinds) if kinds.count(k) > want.get(k, 0)]
+        if not excess:
+            break
+        sl = split(pb, v)
+        cand = [j for j, k in enumerate(kinds) if k in excess]
+        cand.sort(key=lambda j: math.exp(sl[j][-1]) * pb.size[j])
+        done = False
+        for j in cand[:6]:
+            nk = kinds[:j] + kinds[j + 1:]
+            npb = problem(shape, degree, nk)
+            nv, nres = npb.lm(np.concatenate(sl[:j] + sl[j + 1:]), iters=150)
+            if nres < 1e-10:
+                kinds, pb, v, done = nk, npb, nv, True
+                break
+        if DEBUG:
+            print("removal", done, len(kinds), flush=True)
+        if not done:
+            return None
+    # order the orbits as in the target
+    sl = split(pb, v)
+    order = sorted(range(len(kinds)), key=lambda j: target.index(kinds[j]))
+    pb = problem(shape, degree, [kinds[j] for j in order])
+    return np.concatenate([sl[j] for j in order])
+
+
+def finish(pb, po, v):
+    """Pushes a solution inside if needed, polishes it and checks it: (quality,
+    error, raw parameters) or None."""
+    raw = raw_vector(pb, v)
+    if pb.margins(v).min() < MARGIN:
+        raw = raw_push(po, raw, 2 * MARGIN)
+    raw, err = po.run(raw)
+    if err > 1e-25:
+        return None
+    q = check_raw(pb.shape, pb.kinds, po.npar, raw)
+    return None if q is None else (q, err, raw)
+
+
+def worker_eliminate(args):
+    global MARGIN
+    shape, degree, kinds, seed, nstart, _, MARGIN = args
+    po = Polisher(shape, degree, kinds)
+    pb = problem(shape, degree, kinds)
+    rng = np.random.default_rng(seed)
+    out = []
+    for _ in range(nstart):
+        v = eliminate(shape, degree, kinds, rng)
+        if v is None:
+            continue
+        sol = finish(pb, po, v)
+        if sol is not None:
+            out.append(sol)
+    return out
+
+
 def worker(args):
-    shape, degree, kinds, seed, nstart, ladder = args
+    global MARGIN
+    shape, degree, kinds, seed, nstart, ladder, MARGIN = args
     pb = Problem(shape, degree, kinds)
     po = Polisher(shape, degree, kinds)
     # degree continuation: solve for lower degrees first, each solution starting
@@ -651,8 +645,7 @@ def worker(args):
         ok = True
         for st in steps:
             pv, res = st.vp_lm(pv, iters=100)
-            w, _ = st.vp_weights(pv)
-            if res > 1e-6 or np.any(w <= 0):
+            if res > 1e-6:
                 ok = False
                 break
         if not ok:
@@ -663,15 +656,9 @@ def worker(args):
         v = pb.full_vector(pv)
         if v is None:
             continue
-        raw = raw_vector(pb, v)
-        if pb.margins(v).min() < MARGIN:
-            raw = raw_push(po, raw, 2 * MARGIN)
-        raw, err = po.run(raw)
-        if err > 1e-25:
-            continue
-        q = check_raw(shape, kinds, po.npar, raw)
-        if q is not None:
-            out.append((q, err, raw))
+        sol = finish(pb, po, v)
+        if sol is not None:
+            out.append(sol)
     return out
 
 
@@ -686,14 +673,17 @@ def main():
     seed = int(opts.get("--seed", 1))
     procs = int(opts.get("--procs", 4))
     ladder = int(opts.get("--ladder", 0))
+    global MARGIN
+    MARGIN = float(opts.get("--margin", MARGIN))
     pb = Problem(shape, degree, kinds)
     print(f"# {shape} degree {degree} orbits {kinds}: {pb.npts} points, "
           f"{pb.nvar} unknowns, {pb.dom.ninv} equations", flush=True)
-    chunks = [(shape, degree, kinds, seed * 1000 + i, max(1, starts // (4 * procs)), ladder)
+    chunks = [(shape, degree, kinds, seed * 1000 + i, max(1, starts // (4 * procs)), ladder, MARGIN)
               for i in range(4 * procs)]
     sols = []
     with mp.Pool(procs) as pool:
-        for out in pool.imap_unordered(worker, chunks):
+        work = worker_eliminate if "--eliminate" in opts else worker
+        for out in pool.imap_unordered(work, chunks):
             sols.extend(out)
     print(f"# {len(sols)} solutions", flush=True)
     if not sols:

@@ -26,8 +26,8 @@ bool unavailable(const std::string& el, const std::string& fam) {
         return false;
     };
     if (tri) return false;
-    if (tet) return in({"FPG46", "FPG59", "FPG74", "FPG94", "FPG117", "FPG144", "FPG204"});
-    if (pyr) return in({"FPG24", "FPG31", "FPG47", "FPG62", "FPG83"});
+    if (tet) return in({"FPG74", "FPG94", "FPG117", "FPG144", "FPG204"});
+    if (pyr) return in({"FPG31", "FPG47", "FPG62", "FPG83"});
     (void)pen;
     return false;
 }
