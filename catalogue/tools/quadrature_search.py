@@ -539,6 +539,8 @@ def split(pb, v):
 
 
 def eliminate(shape, degree, target, rng, pool=40):
+    """Node elimination; the weights follow the points by non-negative least
+    squares while orbits are removed. Returns a full parameter vector or None."""
     from scipy.optimize import nnls
     want = {k: target.count(k) for k in set(target)}
     # the orbits of the largest kind cover the domain best: always in the pool
@@ -547,57 +549,71 @@ def eliminate(shape, degree, target, rng, pool=40):
     kinds += [generic] * (4 * pool)
     pb = problem(shape, degree, kinds)
     pv = pb.random_points(rng, spread=2.5)
-    A = pb.matrix(pv)
-    w, res = nnls(A, pb.dom.utarget, maxiter=20 * len(kinds))
-    if DEBUG:
-        print("nnls", res, np.sum(w > 0), flush=True)
-    if res > 1e-10:
+
+    def slices(pb, pv):
+        out, i = [], 0
+        for k in pb.kinds:
+            out.append(pv[i:i + pb.npar[k]])
+            i += pb.npar[k]
+        return out
+
+    def weights(pb, pv):
+        A = pb.matrix(pv)
+        w, res = nnls(A, pb.dom.utarget, maxiter=20 * len(pb.kinds))
+        return w, A @ w - pb.dom.utarget
+
+    def keep(pb, pv, w):
+        """Drops the orbits of zero weight that are not needed."""
+        sl = slices(pb, pv)
+        kinds, parts = [], []
+        count = {k: pb.kinds.count(k) for k in set(pb.kinds)}
+        for k, p, wk in zip(pb.kinds, sl, w):
+            if wk <= 0 and count[k] > want.get(k, 0):
+                count[k] -= 1
+                continue
+            kinds.append(k)
+            parts.append(p)
+        npb = problem(shape, degree, kinds)
+        return npb, np.concatenate(parts) if parts else np.zeros(0)
+
+    w, r = weights(pb, pv)
+    if np.linalg.norm(r) > 1e-10:
         return None
-    slices, i = [], 0
-    keep_kinds = []
-    for k, wk in zip(kinds, w):
-        n = pb.npar[k]
-        if wk > 0:
-            slices.append(np.concatenate([pv[i:i + n], [math.log(wk)]]))
-            keep_kinds.append(k)
-        i += n
-    # kinds short of their count get extra orbits of small weight
-    wsmall = math.log(1e-7 * pb.dom.measure / pb.npts)
-    for k, c in want.items():
-        for _ in range(c - keep_kinds.count(k)):
-            slices.append(np.concatenate([rng.normal(0, 1.5, pb.npar[k]), [wsmall]]))
-            keep_kinds.append(k)
-    kinds = keep_kinds
-    pb = problem(shape, degree, kinds)
-    v, res = pb.lm(np.concatenate(slices), iters=200)
-    if DEBUG:
-        print("first solve", res, len(kinds), flush=True)
-    if res > 1e-10:
-        return None
+    pb, pv = keep(pb, pv, w)
     while True:
-        excess = [k for k in set(kinds) if kinds.count(k) > want.get(k, 0)]
+        excess = [k for k in set(pb.kinds) if pb.kinds.count(k) > want.get(k, 0)]
         if not excess:
             break
-        sl = split(pb, v)
-        cand = [j for j, k in enumerate(kinds) if k in excess]
-        cand.sort(key=lambda j: math.exp(sl[j][-1]) * pb.size[j])
+        w, _ = weights(pb, pv)
+        sl = slices(pb, pv)
+        cand = [j for j, k in enumerate(pb.kinds) if k in excess]
+        cand.sort(key=lambda j: w[j] * pb.size[j])
         done = False
-        for j in cand[:6]:
-            nk = kinds[:j] + kinds[j + 1:]
+        for j in cand[:5]:
+            nk = pb.kinds[:j] + pb.kinds[j + 1:]
             npb = problem(shape, degree, nk)
-            nv, nres = npb.lm(np.concatenate(sl[:j] + sl[j + 1:]), iters=150)
-            if nres < 1e-10:
-                kinds, pb, v, done = nk, npb, nv, True
+            npv = np.concatenate(sl[:j] + sl[j + 1:]) if len(nk) else np.zeros(0)
+            npv, res = generic_lm(lambda x: weights(npb, x)[1], npv, iters=100, tol=1e-13,
+                                  bound=30)
+            if DEBUG:
+                print("remove", pb.kinds[j], len(nk), res, flush=True)
+            if res < 1e-9:
+                nw, _ = weights(npb, npv)
+                pb, pv = keep(npb, npv, nw)
+                done = True
                 break
-        if DEBUG:
-            print("removal", done, len(kinds), flush=True)
         if not done:
             return None
-    # order the orbits as in the target
-    sl = split(pb, v)
-    order = sorted(range(len(kinds)), key=lambda j: target.index(kinds[j]))
-    pb = problem(shape, degree, [kinds[j] for j in order])
-    return np.concatenate([sl[j] for j in order])
+    w, _ = weights(pb, pv)
+    if np.any(w <= 0):
+        return None
+    # full parameter vector, orbits in the order of the target
+    sl = slices(pb, pv)
+    order = sorted(range(len(pb.kinds)), key=lambda j: target.index(pb.kinds[j]))
+    v = np.concatenate([np.concatenate([sl[j], [math.log(w[j])]]) for j in order])
+    fpb = problem(shape, degree, [pb.kinds[j] for j in order])
+    v, res = fpb.lm(v, iters=50)
+    return v if res < 1e-10 else None
 
 
 def finish(pb, po, v):
