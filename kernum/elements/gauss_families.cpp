@@ -641,9 +641,9 @@ void elraga(std::string_view elrefz, std::string_view fapz, Int& ndim, Int& nbpg
                 for (Int m = 0; m < 10; ++m) r.push_back({-1.0 + 2.0 * m / 9.0, 0, 0, w[m]});
             }
         }
-        // Families whose points this kernel does not hold (the highest-degree
-        // rules of triangles, tetrahedra, pyramids and the prism family built
-        // on them) stop here, like a family the shape does not know.
+        // Families whose points this kernel does not hold (the tetrahedron rules
+        // of 74 points and more, the pyramid rules of 47 points and more) stop
+        // here, like a family the shape does not know.
         ASSERT_T(!r.empty(), "famille de points de Gauss inconnue");
         if (nos) {
             for (Int ino = 0; ino < nnos; ++ino) {

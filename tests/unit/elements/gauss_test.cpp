@@ -15,20 +15,17 @@ const char* kAll[] = {"PO1", "SE2", "SE3", "SE4", "TR3", "TR6", "TR7", "QU4", "Q
                       "QU9", "TE4", "T10", "T15", "PE6", "P15", "P18", "P21", "PE7",
                       "PY5", "P13", "P19", "HE8", "H20", "H27", "HE9"};
 
-// Families whose points this kernel does not hold yet.
+// Families whose points this kernel does not hold yet: asking for them stops
+// like a family the shape does not know.
 bool unavailable(const std::string& el, const std::string& fam) {
-    const bool tri = el[0] == 'T' && el[1] == 'R';
     const bool tet = el == "TE4" || el == "T10" || el == "T15";
     const bool pyr = el == "PY5" || el == "P13" || el == "P19";
-    const bool pen = el == "PE6" || el == "P15" || el == "P18" || el == "P21";
     auto in = [&](std::initializer_list<const char*> l) {
         for (auto s : l) if (fam == s) return true;
         return false;
     };
-    if (tri) return false;
     if (tet) return in({"FPG74", "FPG94", "FPG117", "FPG144", "FPG204"});
-    if (pyr) return in({ "FPG47", "FPG62", "FPG83"});
-    (void)pen;
+    if (pyr) return in({"FPG47", "FPG62", "FPG83"});
     return false;
 }
 
