@@ -3,14 +3,17 @@
 tetrahedron and pyramid.
 
 The points are parametrised orbit by orbit (a representative point and one weight
-per orbit) so that every point stays strictly inside the domain and every weight
-stays positive whatever the parameters; the moment equations (exact integration of
-an orthonormal basis of the polynomials of total degree <= d, reduced to its
-invariant part) are solved by Levenberg-Marquardt from many random starts, and the
-solutions are polished by Newton to full double precision.
+per orbit) so that every point stays strictly inside the domain whatever the
+parameters; the moment equations (exact integration of an orthonormal basis of the
+polynomials of total degree <= d, reduced to its invariant part) are solved by
+Levenberg-Marquardt from many random starts, the weights following the points by
+linear least squares; the solutions with positive weights are pushed away from the
+boundary if needed and polished by Newton in 40-digit arithmetic against the exact
+integrals of the monomials, then rounded to double precision.
 
-Not used at build or test time. Usage:
-    quadrature_search.py SHAPE DEGREE ORBITS [--starts N] [--seed S] [--procs P] [--ladder L] [--margin M]
+Not used at build or test time (python3 with NumPy and SciPy). Usage:
+    quadrature_search.py SHAPE DEGREE ORBITS [--starts N] [--seed S] [--procs P]
+                         [--ladder L] [--margin M] [--eliminate 1]
 SHAPE is tri, tet or pyr; ORBITS is a comma-separated list of orbit kinds:
     tri: c (centroid), 3 (a,a,1-2a), 6 (r,s,t)
     tet: c, 4 (a,a,a,b), 6 (a,a,b,b), 12 (a,a,b,c), 24 (a,b,c,d)
@@ -18,7 +21,9 @@ SHAPE is tri, tet or pyr; ORBITS is a comma-separated list of orbit kinds:
 --margin M is the smallest distance to the boundary wanted (default 1e-3); rules
 closer to it are first pushed inside along their solution set.
 --ladder L first solves the same orbit structure for degrees DEGREE-L .. DEGREE-1,
-each solution starting the next degree, and keeps only positive-weight steps.
+each solution starting the next degree.
+--eliminate 1 uses node elimination instead of random starts: a positive rule over
+many random orbits by non-negative least squares, then orbits removed one by one.
 The result is printed as orbit representatives (barycentric coordinates for the
 simplices, (x, y, z) for the pyramid) with their weights, 17 significant digits.
 """
@@ -676,10 +681,6 @@ def worker(args):
         if sol is not None:
             out.append(sol)
     return out
-
-
-def fmt(x):
-    return repr(float(x))
 
 
 def main():
