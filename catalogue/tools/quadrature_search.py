@@ -13,7 +13,8 @@ integrals of the monomials, then rounded to double precision.
 
 Not used at build or test time (python3 with NumPy and SciPy). Usage:
     quadrature_search.py SHAPE DEGREE ORBITS [--starts N] [--seed S] [--procs P]
-                         [--ladder L] [--margin M] [--eliminate 1]
+                         [--ladder L] [--margin M] [--eliminate 1] [--out FILE]
+--out FILE receives the best rule found so far each time a new one is found.
 SHAPE is tri, tet or pyr; ORBITS is a comma-separated list of orbit kinds:
     tri: c (centroid), 3 (a,a,1-2a), 6 (r,s,t)
     tet: c, 4 (a,a,a,b), 6 (a,a,b,b), 12 (a,a,b,c), 24 (a,b,c,d)
@@ -683,6 +684,32 @@ def worker(args):
     return out
 
 
+def report(shape, degree, kinds, sols, out):
+    """Writes the best rule found so far (the largest distance to the boundary)."""
+    sols.sort(key=lambda s: (-s[0][0], -s[0][1]))
+    (mind, wratio), err, raw = sols[0]
+    po = Polisher(shape, degree, kinds)
+    lines = [f"# {shape} degree {degree} orbits {kinds}",
+             f"# {len(sols)} solutions",
+             f"# best: min barycentric/distance {mind:.3e}, weight ratio {wratio:.3e}",
+             f"# polished: largest relative moment error {err:.2e} ({len(po.mom)} moments)"]
+    i = 0
+    for k, n in zip(kinds, po.npar):
+        rep = rep_from_raw(shape, k, raw[i:i + n], Decimal(1))
+        w = raw[i + n]
+        i += n + 1
+        lines.append(k + " " + " ".join(f"{float(c):.17g}" for c in rep) + f" {float(w):.17g}")
+    # check of the rounded rule in double precision
+    rd = [float(x) for x in raw]
+    lines.append(f"# rounded rule, double evaluation: {max(abs(x) for x in po.resid(rd, 1.0)):.2e}")
+    text = "\n".join(lines) + "\n"
+    if out:
+        with open(out, "w") as f:
+            f.write(text)
+    else:
+        sys.stdout.write(text)
+
+
 def main():
     shape, degree, kinds = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(",")
     opts = dict(zip(sys.argv[4::2], sys.argv[5::2]))
@@ -690,35 +717,28 @@ def main():
     seed = int(opts.get("--seed", 1))
     procs = int(opts.get("--procs", 4))
     ladder = int(opts.get("--ladder", 0))
+    out = opts.get("--out")
     global MARGIN
     MARGIN = float(opts.get("--margin", MARGIN))
     pb = Problem(shape, degree, kinds)
     print(f"# {shape} degree {degree} orbits {kinds}: {pb.npts} points, "
           f"{pb.nvar} unknowns, {pb.dom.ninv} equations", flush=True)
-    chunks = [(shape, degree, kinds, seed * 1000 + i, max(1, starts // (4 * procs)), ladder, MARGIN)
-              for i in range(4 * procs)]
+    # small chunks, so that the best rule so far is written as the search goes
+    nchunk = max(1, starts // 4)
+    chunks = [(shape, degree, kinds, seed * 100000 + i, 4, ladder, MARGIN)
+              for i in range(nchunk)]
     sols = []
     with mp.Pool(procs) as pool:
         work = worker_eliminate if "--eliminate" in opts else worker
-        for out in pool.imap_unordered(work, chunks):
-            sols.extend(out)
+        for res in pool.imap_unordered(work, chunks):
+            if res:
+                sols.extend(res)
+                if out:
+                    report(shape, degree, kinds, sols, out)
     print(f"# {len(sols)} solutions", flush=True)
     if not sols:
         return 1
-    sols.sort(key=lambda s: (-s[0][0], -s[0][1]))
-    (mind, wratio), err, raw = sols[0]
-    print(f"# best: min barycentric/distance {mind:.3e}, weight ratio {wratio:.3e}")
-    po = Polisher(shape, degree, kinds)
-    print(f"# polished: largest relative moment error {err:.2e} ({len(po.mom)} moments)")
-    i = 0
-    for k, n in zip(kinds, po.npar):
-        rep = rep_from_raw(shape, k, raw[i:i + n], Decimal(1))
-        w = raw[i + n]
-        i += n + 1
-        print(k, " ".join(f"{float(c):.17g}" for c in rep), f"{float(w):.17g}")
-    # check of the rounded rule in double precision
-    rd = [float(x) for x in raw]
-    print(f"# rounded rule, double evaluation: {max(abs(x) for x in po.resid(rd, 1.0)):.2e}")
+    report(shape, degree, kinds, sols, None)
     return 0
 
 
