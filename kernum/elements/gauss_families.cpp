@@ -249,6 +249,22 @@ constexpr std::array<double, 4> kPyr31[] = {
     {0.43204937989385733, 0.43204937989385733, 0.066666666666666666, 0.017794506195335277},
 };
 
+constexpr std::array<double, 4> kPyr47[] = {
+    {0, 0, 0.051201372403391301, 0.032610578888155918},
+    {0, 0, 0.51608182492035104, 0.039555800323916972},
+    {0, 0, 0.85466570769926564, 0.0074822802256336836},
+    {0, 0.27096923222640235, 0.24167445562272322, 0.028480709678950479},
+    {0, 0.23366361827995707, 0.65892203163336738, 0.011478701499395191},
+    {0, 0.48269183244234992, 0.042277341406491892, 0.020424963325446372},
+    {0, 0.88258398383392389, 4.0099999189168129e-05, 0.001902541897201199},
+    {0, 0.62478225595022241, 0.27479008152673406, 0.0076952891210064888},
+    {0, 0.39336273730118604, 0.38754944352309695, 0.018477918796242932},
+    {0.33881609678743635, 0.33881609678743635, 0.14892415463656469, 0.025007838197407012},
+    {0.44027187861889006, 0.44027187861889006, 4.0100002526739308e-05, 0.0052612530529303004},
+    {0.28726561966271386, 0.28726561966271386, 0.4174031969452488, 0.010752413798698887},
+    {0.15017444859608303, 0.70422180011315894, 0.10122992130390895, 0.0086364362199805814},
+};
+
 template <std::size_t M, std::size_t N>
 Rule simplex_orbits(const std::array<double, M> (&orbits)[N]) {
     Rule r;
@@ -460,6 +476,8 @@ Rule pyramid(std::string_view fam) {
         r = pyramid_orbits(kPyr24);
     } else if (fam == "FPG31") {
         r = pyramid_orbits(kPyr31);
+    } else if (fam == "FPG47") {
+        r = pyramid_orbits(kPyr47);
     }
     return r;
 }
@@ -642,7 +660,7 @@ void elraga(std::string_view elrefz, std::string_view fapz, Int& ndim, Int& nbpg
             }
         }
         // Families whose points this kernel does not hold (the tetrahedron rules
-        // of 74 points and more, the pyramid rules of 47 points and more) stop
+        // of 74 points and more, the pyramid rules of 62 points and more) stop
         // here, like a family the shape does not know.
         ASSERT_T(!r.empty(), "famille de points de Gauss inconnue");
         if (nos) {

@@ -25,7 +25,7 @@ bool unavailable(const std::string& el, const std::string& fam) {
         return false;
     };
     if (tet) return in({"FPG74", "FPG94", "FPG117", "FPG144", "FPG204"});
-    if (pyr) return in({"FPG47", "FPG62", "FPG83"});
+    if (pyr) return in({"FPG62", "FPG83"});
     return false;
 }
 
