@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,20 +15,17 @@ const char* kAll[] = {"PO1", "SE2", "SE3", "SE4", "TR3", "TR6", "TR7", "QU4", "Q
                       "QU9", "TE4", "T10", "T15", "PE6", "P15", "P18", "P21", "PE7",
                       "PY5", "P13", "P19", "HE8", "H20", "H27", "HE9"};
 
-// Families whose points this kernel does not hold yet.
+// Families whose points this kernel does not hold yet: asking for them stops
+// like a family the shape does not know.
 bool unavailable(const std::string& el, const std::string& fam) {
-    const bool tri = el[0] == 'T' && el[1] == 'R';
     const bool tet = el == "TE4" || el == "T10" || el == "T15";
     const bool pyr = el == "PY5" || el == "P13" || el == "P19";
-    const bool pen = el == "PE6" || el == "P15" || el == "P18" || el == "P21";
     auto in = [&](std::initializer_list<const char*> l) {
         for (auto s : l) if (fam == s) return true;
         return false;
     };
-    if (tri) return in({"FPG25", "FPG28", "FPG33", "FPG37", "FPG42"});
-    if (tet) return in({"FPG24", "FPG35", "FPG46", "FPG59", "FPG74", "FPG94", "FPG117", "FPG144", "FPG204"});
-    if (pyr) return in({"FPG24", "FPG31", "FPG47", "FPG62", "FPG83"});
-    if (pen) return fam == "FPG168";
+    if (tet) return in({"FPG74", "FPG94", "FPG117", "FPG144", "FPG204"});
+    if (pyr) return in({"FPG62", "FPG83"});
     return false;
 }
 
@@ -203,7 +202,7 @@ TEST(Elraga, ExactIntegrationToDegree) {
         {"TR7", "FPG19", 9, false}, {"TE4", "FPG4", 2, false}, {"TE4", "FPG5", 3, false},
         {"TE4", "FPG11", 4, false}, {"T10", "FPG15", 5, false}, {"PE6", "FPG6", 2, false},
         {"PE6", "FPG6B", 2, false}, {"PE6", "FPG8", 3, false}, {"P15", "FPG21", 5, false},
-        {"PE6", "FPG29", 6, false}, {"P21", "FPG52", 7, false}, {"PE6", "FPG95", 9, false},
+        {"PE6", "FPG29", 6, false}, {"P21", "FPG52", 7, false}, {"PE6", "FPG95", 9, false}, {"P21", "FPG168", 11, false},
         {"PY5", "FPG1B", 1, false}, {"PY5", "FPG5", 2, false}, {"P13", "FPG6", 3, false},
         {"PY5", "FPG10", 4, false}, {"P19", "FPG15", 5, false},
     };
@@ -279,4 +278,142 @@ TEST(Elraga, RefusedFamilies) {
     EXPECT_ANY_THROW(elraga("H20", "FPG125", nd, np, x.data(), w.data()));
     EXPECT_ANY_THROW(elraga("QU4", "FPG8", nd, np, x.data(), w.data()));
     EXPECT_ANY_THROW(elraga("TR3", "LOB5", nd, np, x.data(), w.data()));
+}
+
+namespace {
+
+// Orbit of a point under the symmetries of its reference domain: the sorted
+// barycentric coordinates (simplices) or z and the sorted |x|, |y| (pyramid),
+// with the number of distinct points such an orbit has.
+struct OrbitKey {
+    std::vector<double> key;
+    int size = 0;
+    std::string kind;
+};
+
+OrbitKey orbit_key(const std::string& sh, const double* p) {
+    OrbitKey k;
+    if (sh == "PY") {
+        double a = std::abs(p[0]), b = std::abs(p[1]);
+        if (a > b) std::swap(a, b);
+        k.key = {p[2], a, b};
+        const bool zero = a < 1e-12, equal = b - a < 1e-12;
+        if (zero && b < 1e-12) k.size = 1, k.kind = "axis";
+        else if (zero) k.size = 4, k.kind = "axes";
+        else if (equal) k.size = 4, k.kind = "diagonals";
+        else k.size = 8, k.kind = "eight";
+        return k;
+    }
+    const int nd = sh == "TR" ? 2 : 3;
+    double rest = 1;
+    for (int d = 0; d < nd; ++d) {
+        k.key.push_back(p[d]);
+        rest -= p[d];
+    }
+    k.key.push_back(rest);
+    std::sort(k.key.begin(), k.key.end());
+    std::vector<double> perm = k.key;
+    for (double& v : perm) v = std::round(v * 1e10);  // equal coordinates of one orbit
+    do ++k.size;
+    while (std::next_permutation(perm.begin(), perm.end()));
+    k.kind = std::to_string(k.size);
+    return k;
+}
+
+}  // namespace
+
+// The high-degree families with a prescribed orbit structure: point count and
+// orbits, points strictly inside, positive weights adding up to the measure and
+// every monomial of the family's degree integrated to rounding.
+TEST(Elraga, HighDegreeSymmetricFamilies) {
+    struct Case {
+        const char* el;
+        const char* fam;
+        int degree;
+        std::map<std::string, int> orbits;  // orbit kind -> number of such orbits
+    };
+    const Case cases[] = {
+        {"TR3", "FPG25", 10, {{"1", 1}, {"3", 4}, {"6", 2}}},
+        {"TR7", "FPG28", 11, {{"1", 1}, {"3", 5}, {"6", 2}}},
+        {"TR7", "FPG33", 12, {{"3", 5}, {"6", 3}}},
+        {"TR3", "FPG37", 13, {{"1", 1}, {"3", 6}, {"6", 3}}},
+        {"TR7", "FPG42", 14, {{"3", 6}, {"6", 4}}},
+        {"TE4", "FPG24", 6, {{"4", 3}, {"12", 1}}},
+        {"T15", "FPG35", 7, {{"1", 1}, {"4", 1}, {"6", 1}, {"12", 2}}},
+        {"T15", "FPG46", 8, {{"4", 4}, {"6", 1}, {"12", 2}}},
+        {"TE4", "FPG59", 9, {{"1", 1}, {"4", 4}, {"6", 1}, {"12", 3}}},
+        {"T15", "FPG204", 14, {{"4", 6}, {"6", 4}, {"12", 5}, {"24", 4}}},
+        {"PY5", "FPG24", 6, {{"axis", 4}, {"axes", 3}, {"diagonals", 2}}},
+        {"P13", "FPG31", 7, {{"axis", 3}, {"axes", 5}, {"diagonals", 2}}},
+        {"PY5", "FPG47", 8, {{"axis", 3}, {"axes", 6}, {"diagonals", 3}, {"eight", 1}}},
+        {"P19", "FPG62", 9, {{"axis", 2}, {"axes", 9}, {"diagonals", 4}, {"eight", 1}}},
+        {"PY5", "FPG83", 10, {{"axis", 3}, {"axes", 9}, {"diagonals", 3}, {"eight", 4}}},
+        // Families without a prescribed symmetry: only count, domain, sign and degree.
+        {"TE4", "FPG74", 10, {}},
+        {"T15", "FPG94", 11, {}},
+        {"T15", "FPG117", 12, {}},
+        {"TE4", "FPG144", 13, {}},
+    };
+    for (const Case& c : cases) {
+        if (unavailable(c.el, c.fam)) continue;
+        SCOPED_TRACE(std::string(c.el) + " " + c.fam);
+        const Rule r = rule(c.el, c.fam);
+        const std::string sh = shape_of(c.el);
+        Int nbfpg = 0, nbpg[kMaxFamilies];
+        K8 fapg[kMaxFamilies];
+        double vol = 0;
+        elraca(c.el, {.nbfpg = &nbfpg, .fapg = fapg, .nbpg = nbpg, .refeVolu = &vol});
+        Int expected = -1;
+        for (Int f = 0; f < nbfpg; ++f)
+            if (fapg[f].str() == c.fam) expected = nbpg[f];
+        EXPECT_EQ(r.npg, expected);
+        EXPECT_EQ(std::to_string(r.npg), std::string(c.fam).substr(3));
+
+        double sum = 0;
+        for (Int i = 0; i < r.npg; ++i) {
+            const double* p = &r.x[r.ndim * i];
+            EXPECT_GT(r.w[i], 0) << "point " << i + 1;
+            sum += r.w[i];
+            double margin;
+            if (sh == "TR") margin = std::min({p[0], p[1], 1 - p[0] - p[1]});
+            else if (sh == "TE") margin = std::min({p[0], p[1], p[2], 1 - p[0] - p[1] - p[2]});
+            else margin = std::min(p[2], 1 - p[2] - std::abs(p[0]) - std::abs(p[1]));
+            EXPECT_GT(margin, 1e-6) << "point " << i + 1;
+        }
+        EXPECT_NEAR(sum, vol, 1e-15);
+
+        if (!c.orbits.empty()) {
+            // group the points by orbit; every orbit must be complete
+            std::map<std::vector<double>, std::pair<OrbitKey, int>> groups;
+            for (Int i = 0; i < r.npg; ++i) {
+                OrbitKey k = orbit_key(sh, &r.x[r.ndim * i]);
+                std::vector<double> rounded = k.key;
+                for (double& v : rounded) v = std::round(v * 1e10);
+                auto& g = groups[rounded];
+                g.first = k;
+                ++g.second;
+            }
+            std::map<std::string, int> found;
+            for (const auto& [key, g] : groups) {
+                EXPECT_EQ(g.second, g.first.size) << "orbit " << g.first.kind;
+                ++found[g.first.kind];
+            }
+            EXPECT_EQ(found, c.orbits);
+        }
+
+        const int nd = sh == "TR" ? 2 : 3;
+        for (int a = 0; a <= c.degree; ++a)
+            for (int b = 0; a + b <= c.degree; ++b)
+                for (int cc = 0; a + b + cc <= c.degree && (nd == 3 || cc == 0); ++cc) {
+                    double q = 0, scale = 0;
+                    for (Int i = 0; i < r.npg; ++i) {
+                        const double* p = &r.x[r.ndim * i];
+                        const double m = std::pow(p[0], a) * std::pow(p[1], b) *
+                                         (nd == 3 ? std::pow(p[2], cc) : 1.0);
+                        q += r.w[i] * m;
+                        scale += r.w[i] * std::abs(m);
+                    }
+                    EXPECT_NEAR(q, exact(sh, a, b, cc), 1e-13 * scale) << a << " " << b << " " << cc;
+                }
+    }
 }

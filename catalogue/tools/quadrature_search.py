@@ -1,0 +1,746 @@
+#!/usr/bin/python3
+"""Offline search for fully symmetric integration rules on the reference triangle,
+tetrahedron and pyramid.
+
+The points are parametrised orbit by orbit (a representative point and one weight
+per orbit) so that every point stays strictly inside the domain whatever the
+parameters; the moment equations (exact integration of an orthonormal basis of the
+polynomials of total degree <= d, reduced to its invariant part) are solved by
+Levenberg-Marquardt from many random starts, the weights following the points by
+linear least squares; the solutions with positive weights are pushed away from the
+boundary if needed and polished by Newton in 40-digit arithmetic against the exact
+integrals of the monomials, then rounded to double precision.
+
+Not used at build or test time (python3 with NumPy and SciPy). Usage:
+    quadrature_search.py SHAPE DEGREE ORBITS [--starts N] [--seed S] [--procs P]
+                         [--ladder L] [--margin M] [--eliminate 1] [--out FILE]
+--out FILE receives the best rule found so far each time a new one is found.
+SHAPE is tri, tet or pyr; ORBITS is a comma-separated list of orbit kinds:
+    tri: c (centroid), 3 (a,a,1-2a), 6 (r,s,t)
+    tet: c, 4 (a,a,a,b), 6 (a,a,b,b), 12 (a,a,b,c), 24 (a,b,c,d)
+    pyr: axis (0,0,z), ax (+-p,0,z), dg (+-q,+-q,z), e8 (+-a,+-b,z)
+--margin M is the smallest distance to the boundary wanted (default 1e-3); rules
+closer to it are first pushed inside along their solution set.
+--ladder L first solves the same orbit structure for degrees DEGREE-L .. DEGREE-1,
+each solution starting the next degree.
+--eliminate 1 uses node elimination instead of random starts: a positive rule over
+many random orbits by non-negative least squares, then orbits removed one by one.
+The result is printed as orbit representatives (barycentric coordinates for the
+simplices, (x, y, z) for the pyramid) with their weights, 17 significant digits.
+"""
+import itertools
+import math
+import multiprocessing as mp
+import sys
+
+from decimal import Decimal, getcontext
+from fractions import Fraction
+
+import numpy as np
+from numpy.polynomial import legendre as npleg
+
+# ---------------------------------------------------------------- domains
+
+
+def gauss_legendre01(n):
+    x, w = npleg.leggauss(n)
+    return (x + 1) / 2, w / 2
+
+
+class Domain:
+    """Reference domain: collapsed product rule, symmetry group, orthonormal basis."""
+
+    def __init__(self, shape, degree):
+        self.shape = shape
+        self.degree = degree
+        self.dim = 2 if shape == "tri" else 3
+        self.exps = [e for e in itertools.product(range(degree + 1), repeat=self.dim)
+                     if sum(e) <= degree]
+        X, W = self.reference_rule(degree + 4)
+        V = self.vander(X)
+        A = V * np.sqrt(W)[:, None]
+        Q, R = np.linalg.qr(A)
+        # sign so that the constant function is positive
+        self.Rinv = np.linalg.inv(R)
+        s = np.sign(np.diag(R))
+        self.Rinv = self.Rinv * s[None, :]
+        phi = V @ self.Rinv
+        self.target = phi.T @ W  # integrals of the orthonormal basis
+        self.measure = W.sum()
+        # Reynolds projector on the invariant subspace, in the orthonormal basis.
+        P = np.zeros((len(self.exps), len(self.exps)))
+        for g in self.group():
+            P += (self.vander(g(X)) @ self.Rinv).T @ (phi * W[:, None])
+        P /= len(self.group())
+        evals, evecs = np.linalg.eigh((P + P.T) / 2)
+        self.U = evecs[:, evals > 0.5]
+        self.ninv = self.U.shape[1]
+        self.utarget = self.U.T @ self.target
+
+    def reference_rule(self, n):
+        u, wu = gauss_legendre01(n)
+        if self.shape == "tri":
+            a, b = np.meshgrid(u, u, indexing="ij")
+            wa, wb = np.meshgrid(wu, wu, indexing="ij")
+            x = a
+            y = (1 - a) * b
+            X = np.stack([x.ravel(), y.ravel()], 1)
+            W = (wa * wb * (1 - a)).ravel()
+        elif self.shape == "tet":
+            a, b, c = np.meshgrid(u, u, u, indexing="ij")
+            wa, wb, wc = np.meshgrid(wu, wu, wu, indexing="ij")
+            x = a
+            y = (1 - a) * b
+            z = (1 - a) * (1 - b) * c
+            X = np.stack([x.ravel(), y.ravel(), z.ravel()], 1)
+            W = (wa * wb * wc * (1 - a) ** 2 * (1 - b)).ravel()
+        else:
+            t, a, b = np.meshgrid(u, 2 * u - 1, 2 * u - 1, indexing="ij")
+            wt, wa, wb = np.meshgrid(wu, 2 * wu, 2 * wu, indexing="ij")
+            x = (1 - t) * (a + b) / 2
+            y = (1 - t) * (a - b) / 2
+            X = np.stack([x.ravel(), y.ravel(), t.ravel()], 1)
+            W = (wt * wa * wb * (1 - t) ** 2 / 2).ravel()
+        return X, W
+
+    def vander(self, X):
+        # Legendre polynomials in box coordinates covering the domain
+        if self.shape == "pyr":
+            box = [X[:, 0], X[:, 1], 2 * X[:, 2] - 1]
+        else:
+            box = [2 * X[:, i] - 1 for i in range(self.dim)]
+        L = [npleg.legvander(c, self.degree) for c in box]
+        cols = []
+        for e in self.exps:
+            v = L[0][:, e[0]]
+            for i in range(1, self.dim):
+                v = v * L[i][:, e[i]]
+            cols.append(v)
+        return np.stack(cols, 1)
+
+    def group(self):
+        if hasattr(self, "_group"):
+            return self._group
+        g = []
+        if self.shape in ("tri", "tet"):
+            n = self.dim + 1
+            for p in itertools.permutations(range(n)):
+                def f(X, p=p):
+                    B = np.concatenate([1 - X.sum(1, keepdims=True), X], 1)
+                    return B[:, p][:, 1:]
+                g.append(f)
+        else:
+            for sx, sy, sw in itertools.product((1, -1), (1, -1), (0, 1)):
+                def f(X, sx=sx, sy=sy, sw=sw):
+                    x, y = sx * X[:, 0], sy * X[:, 1]
+                    if sw:
+                        x, y = y, x
+                    return np.stack([x, y, X[:, 2]], 1)
+                g.append(f)
+        self._group = g
+        return g
+
+    def phi(self, X):
+        return self.vander(X) @ self.Rinv
+
+
+# ---------------------------------------------------------------- orbits
+
+SIZES = {"tri": {"c": 1, "3": 3, "6": 6},
+         "tet": {"c": 1, "4": 4, "6": 6, "12": 12, "24": 24},
+         "pyr": {"axis": 1, "ax": 4, "dg": 4, "e8": 8}}
+NPARS = {"tri": {"c": 0, "3": 1, "6": 2},
+         "tet": {"c": 0, "4": 1, "6": 1, "12": 2, "24": 3},
+         "pyr": {"axis": 1, "ax": 2, "dg": 2, "e8": 3}}
+
+
+def sig(u):
+    return 1 / (1 + np.exp(-u))
+
+
+def softmax(v):
+    v = np.asarray(v, float)
+    e = np.exp(v - v.max())
+    return e / e.sum()
+
+
+def representative(shape, kind, p):
+    """Orbit representative: barycentrics (simplices) or (x, y, z) (pyramid)."""
+    if shape == "tri":
+        if kind == "c":
+            return np.array([1 / 3, 1 / 3, 1 / 3])
+        if kind == "3":
+            a = sig(p[0]) / 2
+            return np.array([a, a, 1 - 2 * a])
+        return softmax([p[0], p[1], 0.0])
+    if shape == "tet":
+        if kind == "c":
+            return np.array([0.25] * 4)
+        if kind == "4":
+            a = sig(p[0]) / 3
+            return np.array([a, a, a, 1 - 3 * a])
+        if kind == "6":
+            a = sig(p[0]) / 2
+            return np.array([a, a, 0.5 - a, 0.5 - a])
+        if kind == "12":
+            s = softmax([p[0], p[0], p[1], 0.0])
+            return s
+        return softmax([p[0], p[1], p[2], 0.0])
+    z = sig(p[0])
+    if kind == "axis":
+        return np.array([0, 0, z])
+    if kind == "ax":
+        return np.array([(1 - z) * sig(p[1]), 0, z])
+    if kind == "dg":
+        q = (1 - z) * sig(p[1]) / 2
+        return np.array([q, q, z])
+    s = softmax([p[1], p[2], 0.0]) * (1 - z)
+    return np.array([s[0], s[1], z])
+
+
+_domains = {}
+
+
+class Problem:
+    def __init__(self, shape, degree, kinds):
+        self.shape, self.degree, self.kinds = shape, degree, list(kinds)
+        if (shape, degree) not in _domains:
+            _domains[(shape, degree)] = Domain(shape, degree)
+        self.dom = _domains[(shape, degree)]
+        self.size = [SIZES[shape][k] for k in kinds]
+        self.npts = sum(self.size)
+        self.npar = NPARS[shape]
+        self.nvar = sum(self.npar[k] + 1 for k in kinds)
+
+    def unpack(self, v):
+        reps, ws = [], []
+        i = 0
+        for k, m in zip(self.kinds, self.size):
+            n = self.npar[k]
+            reps.append(representative(self.shape, k, v[i:i + n]))
+            ws.append(math.exp(v[i + n]) if v[i + n] < 700 else 1e300)
+            i += n + 1
+        return reps, np.array(ws)
+
+    def cart(self, reps):
+        if self.shape == "pyr":
+            return np.array(reps)
+        return np.array([r[1:] for r in reps])
+
+    def resid(self, v):
+        reps, ws = self.unpack(v)
+        X = self.cart(reps)
+        phi = self.dom.phi(X) @ self.dom.U
+        return phi.T @ (ws * np.array(self.size)) - self.dom.utarget
+
+    # variable projection: the weights solve a linear least-squares problem
+    def matrix(self, pv):
+        reps = []
+        i = 0
+        for k in self.kinds:
+            n = self.npar[k]
+            reps.append(representative(self.shape, k, pv[i:i + n]))
+            i += n
+        X = self.cart(reps)
+        return (self.dom.phi(X) @ self.dom.U).T * np.array(self.size)[None, :]
+
+    def vp_weights(self, pv):
+        A = self.matrix(pv)
+        return np.linalg.lstsq(A, self.dom.utarget, rcond=None)[0], A
+
+    def vp_resid(self, pv):
+        w, A = self.vp_weights(pv)
+        return A @ w - self.dom.utarget
+
+    def vp_lm(self, pv, iters=300, tol=1e-13):
+        return generic_lm(self.vp_resid, pv, iters=iters, tol=tol, lam=1e-2, bound=30)
+
+    def full_vector(self, pv):
+        w, _ = self.vp_weights(pv)
+        if np.any(w <= 0):
+            return None
+        v = []
+        i = 0
+        for k, wk in zip(self.kinds, w):
+            n = self.npar[k]
+            v.extend(pv[i:i + n])
+            v.append(math.log(wk))
+            i += n
+        return np.array(v)
+
+    def random_points(self, rng, spread=1.5):
+        return np.concatenate([rng.normal(0, spread, self.npar[k]) for k in self.kinds])
+
+    def lm(self, v, iters=400, tol=1e-14):
+        return generic_lm(self.resid, v, iters=iters, tol=tol)
+
+    def margins(self, v):
+        reps, _ = self.unpack(v)
+        if self.shape == "pyr":
+            return np.array([min(r[2], 1 - r[2] - abs(r[0]) - abs(r[1])) for r in reps])
+        return np.array([r.min() for r in reps])
+
+# ---------------------------------------------------------------- polishing
+# Newton on the raw orbit parameters (barycentrics or coordinates, and weights),
+# the residual evaluated in 40-digit decimal arithmetic against the exact
+# integrals of the invariant monomials, the correction computed in double.
+
+getcontext().prec = 40
+
+
+def exact_moments(shape, degree):
+    """Monomial exponents (one per orbit of monomials) and exact integrals."""
+    f = math.factorial
+    out = []
+    if shape in ("tri", "tet"):
+        n = 3 if shape == "tri" else 4
+        fd = f(n - 1)
+        for tot in range(degree + 1):
+            for e in itertools.product(range(tot + 1), repeat=n):
+                if sum(e) == tot and list(e) == sorted(e, reverse=True):
+                    num = fd
+                    for k in e:
+                        num *= f(k)
+                    out.append((e, Fraction(num, f(tot + n - 1)) / fd))
+    else:
+        for a in range(0, degree + 1, 2):
+            for b in range(a, degree + 1, 2):
+                for c in range(degree + 1 - a - b):
+                    out.append(((a, b, c), Fraction(4 * f(a) * f(b) * f(c), f(a + b + c + 3))))
+    return out
+
+
+def raw_from_rep(shape, kind, r):
+    if shape == "tri":
+        return {"c": [], "3": [r[0]], "6": [r[0], r[1]]}[kind]
+    if shape == "tet":
+        return {"c": [], "4": [r[0]], "6": [r[0]], "12": [r[0], r[2]],
+                "24": [r[0], r[1], r[2]]}[kind]
+    return {"axis": [r[2]], "ax": [r[0], r[2]], "dg": [r[0], r[2]],
+            "e8": [r[0], r[1], r[2]]}[kind]
+
+
+def rep_from_raw(shape, kind, p, one):
+    """Representative from raw parameters; `one` is 1 in the number type used."""
+    if shape == "tri":
+        if kind == "c":
+            return [one / 3] * 3
+        if kind == "3":
+            return [p[0], p[0], one - 2 * p[0]]
+        return [p[0], p[1], one - p[0] - p[1]]
+    if shape == "tet":
+        if kind == "c":
+            return [one / 4] * 4
+        if kind == "4":
+            return [p[0]] * 3 + [one - 3 * p[0]]
+        if kind == "6":
+            return [p[0], p[0], one / 2 - p[0], one / 2 - p[0]]
+        if kind == "12":
+            return [p[0], p[0], p[1], one - 2 * p[0] - p[1]]
+        return [p[0], p[1], p[2], one - p[0] - p[1] - p[2]]
+    zero = one - one
+    if kind == "axis":
+        return [zero, zero, p[0]]
+    if kind == "ax":
+        return [p[0], zero, p[1]]
+    if kind == "dg":
+        return [p[0], p[0], p[1]]
+    return [p[0], p[1], p[2]]
+
+
+def orbit_points(shape, rep):
+    if shape in ("tri", "tet"):
+        return set(itertools.permutations(rep))
+    x, y, z = rep
+    pts = set()
+    for sx, sy in itertools.product((1, -1), repeat=2):
+        pts.add((sx * x, sy * y, z))
+        pts.add((sy * y, sx * x, z))
+    return pts
+
+
+class Polisher:
+    def __init__(self, shape, degree, kinds):
+        self.shape, self.kinds = shape, kinds
+        self.mom = exact_moments(shape, degree)
+        self.npar = [len(raw_from_rep(shape, k, [0.1] * 4)) for k in kinds]
+
+    def resid(self, v, one):
+        """Relative moment errors; v: raw parameters and weights per orbit."""
+        acc = [one - one] * len(self.mom)
+        i = 0
+        for k, n in zip(self.kinds, self.npar):
+            rep = rep_from_raw(self.shape, k, v[i:i + n], one)
+            w = v[i + n]
+            i += n + 1
+            for pt in orbit_points(self.shape, tuple(rep)):
+                for m, (e, _) in enumerate(self.mom):
+                    t = w
+                    for c, ex in zip(pt, e):
+                        if ex:
+                            t = t * c ** ex
+                    acc[m] += t
+        return [a / (one * x.numerator) * x.denominator - one
+                for a, (_, x) in zip(acc, self.mom)]
+
+    def jac(self, v):
+        vf = [float(x) for x in v]
+        J = np.empty((len(self.mom), len(v)))
+        for j in range(len(v)):
+            h = 1e-6 * max(abs(vf[j]), 1e-3)
+            vp, vm = list(vf), list(vf)
+            vp[j] += h
+            vm[j] -= h
+            J[:, j] = (np.array(self.resid(vp, 1.0)) - np.array(self.resid(vm, 1.0))) / (2 * h)
+        return J
+
+    def run(self, v, iters=8):
+        v = [Decimal(repr(float(x))) for x in v]
+        J = self.jac(v)
+        for _ in range(iters):
+            r = self.resid(v, Decimal(1))
+            dv = np.linalg.lstsq(J, -np.array([float(x) for x in r]), rcond=1e-12)[0]
+            v = [x + Decimal(repr(float(d))) for x, d in zip(v, dv)]
+        r = self.resid(v, Decimal(1))
+        return v, max(abs(float(x)) for x in r)
+
+
+def raw_margins(shape, kinds, npar, raw):
+    m, w = [], []
+    i = 0
+    for k, n in zip(kinds, npar):
+        r = rep_from_raw(shape, k, raw[i:i + n], 1.0)
+        m.append(min(r[2], 1 - r[2] - abs(r[0]) - abs(r[1])) if shape == "pyr" else min(r))
+        w.append(raw[i + n])
+        i += n + 1
+    return np.array(m), np.array(w)
+
+
+def raw_push(po, raw, tau):
+    """Moves a rule along its solution set (raw parameters) until every orbit is at
+    least tau away from the boundary, keeping the weights positive."""
+    raw = np.array([float(x) for x in raw])
+    w0 = np.abs(raw).max()
+
+    def f(x):
+        m, w = raw_margins(po.shape, po.kinds, po.npar, x)
+        return np.concatenate([np.array(po.resid(list(x), 1.0)),
+                               0.1 * np.maximum(0, tau - m) / tau,
+                               0.1 * np.maximum(0, -w) / w0])
+    x, _ = generic_lm(f, raw, iters=100)
+    return list(x)
+
+
+def raw_vector(pb, v):
+    reps, ws = pb.unpack(v)
+    raw = []
+    for k, r, w in zip(pb.kinds, reps, ws):
+        raw.extend(raw_from_rep(pb.shape, k, list(r)))
+        raw.append(w)
+    return raw
+
+
+# smallest distance to the boundary that a kept rule may have
+MARGIN = 1e-3
+
+
+def check_raw(shape, kinds, npar, raw, eps=1e-6):
+    """Quality of a polished rule (smallest barycentric or distance to the boundary,
+    smallest over largest weight), None when a weight is not positive, a point is
+    not strictly inside or an orbit is degenerate or repeated."""
+    reps, ws = [], []
+    i = 0
+    for k, n in zip(kinds, npar):
+        reps.append([float(c) for c in rep_from_raw(shape, k, raw[i:i + n], Decimal(1))])
+        ws.append(float(raw[i + n]))
+        i += n + 1
+    if min(ws) <= 0:
+        return None
+    if shape == "pyr":
+        m = min(min(r[2], 1 - r[2] - abs(r[0]) - abs(r[1])) for r in reps)
+    else:
+        m = min(min(r) for r in reps)
+    if m < MARGIN / 2:
+        return None
+    for k, r in zip(kinds, reps):
+        if len(orbit_points(shape, tuple(round(c / eps) for c in r))) != SIZES[shape][k]:
+            return None
+    keys = [tuple(sorted(orbit_points(shape, tuple(round(c / eps) for c in r)))) for r in reps]
+    if len(set(keys)) != len(keys):
+        return None
+    return m, min(ws) / max(ws)
+
+
+def generic_lm(f, v, iters=200, tol=1e-15, lam=1e-3, bound=40):
+    """Levenberg-Marquardt on the residual f, forward-difference Jacobian; the
+    parameters stay within +-bound."""
+    r = f(v)
+    fv = r @ r
+    n = len(v)
+    for _ in range(iters):
+        if math.sqrt(fv) < tol:
+            break
+        J = np.empty((len(r), n))
+        for j in range(n):
+            e = np.zeros(n)
+            e[j] = 1e-7 * max(1.0, abs(v[j]))
+            J[:, j] = (f(v + e) - r) / e[j]
+        # plain Gauss-Newton (least-norm) step first: fast on underdetermined systems
+        dv = np.linalg.lstsq(J, -r, rcond=1e-12)[0]
+        if np.max(np.abs(v + dv)) <= bound:
+            rn = f(v + dv)
+            fn = rn @ rn
+            if fn < 0.25 * fv:
+                v, r, fv = v + dv, rn, fn
+                continue
+        g = J.T @ r
+        H = J.T @ J
+        improved = False
+        for _ in range(12):
+            dv = -np.linalg.solve(H + lam * (np.diag(np.diag(H)) + 1e-14 * np.eye(n)), g)
+            vn = v + dv
+            if np.max(np.abs(vn)) > bound:
+                lam *= 10
+                continue
+            rn = f(vn)
+            fn = rn @ rn
+            if fn < fv:
+                v, r, fv = vn, rn, fn
+                lam = max(lam / 5, 1e-12)
+                improved = True
+                break
+            lam *= 8
+        if not improved:
+            break
+    return v, math.sqrt(fv)
+
+
+# ---------------------------------------------------------------- node elimination
+# For the largest structures: a positive rule with many orbits is found by
+# non-negative least squares over random candidate orbits, then orbits are removed
+# one at a time (the least significant of a kind in excess first), the rule being
+# re-solved after each removal, until the orbit structure is the one wanted.
+
+_problems = {}
+DEBUG = False
+
+
+def problem(shape, degree, kinds):
+    key = (shape, degree, tuple(kinds))
+    if key not in _problems:
+        if len(_problems) > 200:
+            _problems.clear()
+        _problems[key] = Problem(shape, degree, kinds)
+    return _problems[key]
+
+
+def split(pb, v):
+    """Per-orbit slices of a full parameter vector."""
+    out, i = [], 0
+    for k in pb.kinds:
+        n = pb.npar[k] + 1
+        out.append(v[i:i + n])
+        i += n
+    return out
+
+
+def eliminate(shape, degree, target, rng, pool=40):
+    """Node elimination; the weights follow the points by non-negative least
+    squares while orbits are removed. Returns a full parameter vector or None."""
+    from scipy.optimize import nnls
+    want = {k: target.count(k) for k in set(target)}
+    # the orbits of the largest kind cover the domain best: always in the pool
+    generic = {"tri": "6", "tet": "24", "pyr": "e8"}[shape]
+    kinds = [k for k in sorted(set(want)) if k != generic for _ in range(1 if k == "c" else pool)]
+    kinds += [generic] * (4 * pool)
+    pb = problem(shape, degree, kinds)
+    pv = pb.random_points(rng, spread=2.5)
+
+    def slices(pb, pv):
+        out, i = [], 0
+        for k in pb.kinds:
+            out.append(pv[i:i + pb.npar[k]])
+            i += pb.npar[k]
+        return out
+
+    def weights(pb, pv):
+        A = pb.matrix(pv)
+        w, res = nnls(A, pb.dom.utarget, maxiter=20 * len(pb.kinds))
+        return w, A @ w - pb.dom.utarget
+
+    def keep(pb, pv, w):
+        """Drops the orbits of zero weight that are not needed."""
+        sl = slices(pb, pv)
+        kinds, parts = [], []
+        count = {k: pb.kinds.count(k) for k in set(pb.kinds)}
+        for k, p, wk in zip(pb.kinds, sl, w):
+            if wk <= 0 and count[k] > want.get(k, 0):
+                count[k] -= 1
+                continue
+            kinds.append(k)
+            parts.append(p)
+        npb = problem(shape, degree, kinds)
+        return npb, np.concatenate(parts) if parts else np.zeros(0)
+
+    w, r = weights(pb, pv)
+    if np.linalg.norm(r) > 1e-10:
+        return None
+    pb, pv = keep(pb, pv, w)
+    while True:
+        excess = [k for k in set(pb.kinds) if pb.kinds.count(k) > want.get(k, 0)]
+        if not excess:
+            break
+        w, _ = weights(pb, pv)
+        sl = slices(pb, pv)
+        cand = [j for j, k in enumerate(pb.kinds) if k in excess]
+        cand.sort(key=lambda j: w[j] * pb.size[j])
+        done = False
+        for j in cand[:5]:
+            nk = pb.kinds[:j] + pb.kinds[j + 1:]
+            npb = problem(shape, degree, nk)
+            npv = np.concatenate(sl[:j] + sl[j + 1:]) if len(nk) else np.zeros(0)
+            npv, res = generic_lm(lambda x: weights(npb, x)[1], npv, iters=100, tol=1e-13,
+                                  bound=30)
+            if DEBUG:
+                print("remove", pb.kinds[j], len(nk), res, flush=True)
+            if res < 1e-9:
+                nw, _ = weights(npb, npv)
+                pb, pv = keep(npb, npv, nw)
+                done = True
+                break
+        if not done:
+            return None
+    w, _ = weights(pb, pv)
+    if np.any(w <= 0):
+        return None
+    # full parameter vector, orbits in the order of the target
+    sl = slices(pb, pv)
+    order = sorted(range(len(pb.kinds)), key=lambda j: target.index(pb.kinds[j]))
+    v = np.concatenate([np.concatenate([sl[j], [math.log(w[j])]]) for j in order])
+    fpb = problem(shape, degree, [pb.kinds[j] for j in order])
+    v, res = fpb.lm(v, iters=50)
+    return v if res < 1e-10 else None
+
+
+def finish(pb, po, v):
+    """Pushes a solution inside if needed, polishes it and checks it: (quality,
+    error, raw parameters) or None."""
+    raw = raw_vector(pb, v)
+    if pb.margins(v).min() < MARGIN:
+        raw = raw_push(po, raw, 2 * MARGIN)
+    raw, err = po.run(raw)
+    if err > 1e-25:
+        return None
+    q = check_raw(pb.shape, pb.kinds, po.npar, raw)
+    return None if q is None else (q, err, raw)
+
+
+def worker_eliminate(args):
+    global MARGIN
+    shape, degree, kinds, seed, nstart, _, MARGIN = args
+    po = Polisher(shape, degree, kinds)
+    pb = problem(shape, degree, kinds)
+    rng = np.random.default_rng(seed)
+    out = []
+    for _ in range(nstart):
+        v = eliminate(shape, degree, kinds, rng)
+        if v is None:
+            continue
+        sol = finish(pb, po, v)
+        if sol is not None:
+            out.append(sol)
+    return out
+
+
+def worker(args):
+    global MARGIN
+    shape, degree, kinds, seed, nstart, ladder, MARGIN = args
+    pb = Problem(shape, degree, kinds)
+    po = Polisher(shape, degree, kinds)
+    # degree continuation: solve for lower degrees first, each solution starting
+    # the next degree (the lower-degree systems are underdetermined, easier)
+    steps = [Problem(shape, d, kinds) for d in range(degree - ladder, degree)]
+    rng = np.random.default_rng(seed)
+    out = []
+    for _ in range(nstart):
+        pv = pb.random_points(rng)
+        ok = True
+        for st in steps:
+            pv, res = st.vp_lm(pv, iters=100)
+            if res > 1e-6:
+                ok = False
+                break
+        if not ok:
+            continue
+        pv, res = pb.vp_lm(pv)
+        if res > 1e-8:
+            continue
+        v = pb.full_vector(pv)
+        if v is None:
+            continue
+        sol = finish(pb, po, v)
+        if sol is not None:
+            out.append(sol)
+    return out
+
+
+def report(shape, degree, kinds, sols, out):
+    """Writes the best rule found so far (the largest distance to the boundary)."""
+    sols.sort(key=lambda s: (-s[0][0], -s[0][1]))
+    (mind, wratio), err, raw = sols[0]
+    po = Polisher(shape, degree, kinds)
+    lines = [f"# {shape} degree {degree} orbits {kinds}",
+             f"# {len(sols)} solutions",
+             f"# best: min barycentric/distance {mind:.3e}, weight ratio {wratio:.3e}",
+             f"# polished: largest relative moment error {err:.2e} ({len(po.mom)} moments)"]
+    i = 0
+    for k, n in zip(kinds, po.npar):
+        rep = rep_from_raw(shape, k, raw[i:i + n], Decimal(1))
+        w = raw[i + n]
+        i += n + 1
+        lines.append(k + " " + " ".join(f"{float(c):.17g}" for c in rep) + f" {float(w):.17g}")
+    # check of the rounded rule in double precision
+    rd = [float(x) for x in raw]
+    lines.append(f"# rounded rule, double evaluation: {max(abs(x) for x in po.resid(rd, 1.0)):.2e}")
+    text = "\n".join(lines) + "\n"
+    if out:
+        with open(out, "w") as f:
+            f.write(text)
+    else:
+        sys.stdout.write(text)
+
+
+def main():
+    shape, degree, kinds = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(",")
+    opts = dict(zip(sys.argv[4::2], sys.argv[5::2]))
+    starts = int(opts.get("--starts", 200))
+    seed = int(opts.get("--seed", 1))
+    procs = int(opts.get("--procs", 4))
+    ladder = int(opts.get("--ladder", 0))
+    out = opts.get("--out")
+    global MARGIN
+    MARGIN = float(opts.get("--margin", MARGIN))
+    pb = Problem(shape, degree, kinds)
+    print(f"# {shape} degree {degree} orbits {kinds}: {pb.npts} points, "
+          f"{pb.nvar} unknowns, {pb.dom.ninv} equations", flush=True)
+    # small chunks, so that the best rule so far is written as the search goes
+    nchunk = max(1, starts // 4)
+    chunks = [(shape, degree, kinds, seed * 100000 + i, 4, ladder, MARGIN)
+              for i in range(nchunk)]
+    sols = []
+    with mp.Pool(procs) as pool:
+        work = worker_eliminate if "--eliminate" in opts else worker
+        for res in pool.imap_unordered(work, chunks):
+            if res:
+                sols.extend(res)
+                if out:
+                    report(shape, degree, kinds, sols, out)
+    print(f"# {len(sols)} solutions", flush=True)
+    if not sols:
+        return 1
+    report(shape, degree, kinds, sols, None)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
