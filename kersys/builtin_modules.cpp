@@ -12,7 +12,7 @@
 #include "conversions.h"
 #include "kernel_routines.h"
 #include "mpi/vbmpi.h"
-#include "response_spectrum.h"
+#include "oscillator_response.h"
 #include "shared_variables.h"
 #include "Supervis/Exceptions.h"
 #include "system_abort.h"

@@ -1,6 +1,6 @@
 // Stops of the object layer: an assertion that fails or a stop with a message
 // prints its location and text on the standard output (flushed after each
-// piece), then "ABORT - exit code 17", and aborts the process without raising
+// write), then "ABORT - exit code 17", and aborts the process without raising
 // an exception and without closing the store.
 #pragma once
 #include <string>

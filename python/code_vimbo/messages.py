@@ -16,10 +16,10 @@ from code_vimbo.message_texts import TEXTS
 _PLACEHOLDER = re.compile(r"\{([kir])(\d+|\*)(?::([^{}]*))?\}")
 
 
-def _show(kind, value, spec):
+def _show(kind, value, style):
     """One argument as it appears in a text."""
-    if spec:
-        return format(value, spec)
+    if style:
+        return format(value, style)
     if kind == "r" and isinstance(value, float):
         return format(value, ".6g")
     return str(value)
@@ -30,14 +30,14 @@ def fill_text(fmt, texts, ints, reals):
     args = {"k": tuple(texts), "i": tuple(ints), "r": tuple(reals)}
 
     def one(match):
-        kind, pos, spec = match.groups()
+        kind, pos, style = match.groups()
         values = args[kind]
         if pos == "*":
-            return ", ".join(_show(kind, v, spec) for v in values)
+            return ", ".join(_show(kind, v, style) for v in values)
         index = int(pos)
         if index < 1:
             raise IndexError(pos)
-        return _show(kind, values[index - 1], spec)
+        return _show(kind, values[index - 1], style)
 
     return _PLACEHOLDER.sub(one, fmt)
 

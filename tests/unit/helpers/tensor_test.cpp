@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "utilitai/spectral_derivatives.h"
+#include "utilitai/symmetric_tensor_derivatives.h"
 #include "utilitai/tensor_helpers.h"
 
 namespace {

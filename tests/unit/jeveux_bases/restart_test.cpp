@@ -20,12 +20,12 @@ double rval(Int i, Int k) { return double(i) * 1000.0 + double(k) + 0.25; }
 Int ival(Int i, Int k) { return i * 1000003 - k * 7; }
 
 // Objects written by the first process: name, key, length.
-struct Spec {
+struct ObjectCase {
     const char* name;
     const char* key;
     Int n;
 };
-constexpr Spec kObjects[] = {
+constexpr ObjectCase kObjects[] = {
     {"RESTART.HUGE.I", "G V I", 140 * 1024},  // 140 records: the tables grow
     {"RESTART.SMALL.I", "G V I", 10},       {"RESTART.SMALL.R", "G V R", 7},
     {"RESTART.SMALL.C", "G V C", 3},        {"RESTART.SMALL.S", "G V S", 9},
@@ -36,7 +36,7 @@ constexpr Spec kObjects[] = {
     {"RESTART.LARGE.R", "G V R", 2560},      // 2.5 records
 };
 
-void fill(Int i, const Spec& s) {
+void fill(Int i, const ObjectCase& s) {
     const std::string_view type = std::string_view(s.key).substr(4);
     Int a = 0;
     wkvect(s.name, s.key, s.n, a);
@@ -53,7 +53,7 @@ void fill(Int i, const Spec& s) {
 }
 
 // Number of values that differ from what fill wrote.
-Int mismatches(Int i, const Spec& s) {
+Int mismatches(Int i, const ObjectCase& s) {
     const std::string_view type = std::string_view(s.key).substr(4);
     Int a = 0, n = 0, bad = 0;
     jeveuo(s.name, "L", a);
@@ -125,7 +125,7 @@ TEST(BaseRestart, SavedBaseComesBackInANewProcess) {
     jvbase::start_store(dir, 1, 200, 64 * 1024 * 1024, 999);
     jemarq();
     Int i = 0;
-    for (const Spec& s : kObjects) fill(++i, s);
+    for (const ObjectCase& s : kObjects) fill(++i, s);
     fill_collection();
     // A volatile object large enough to need the volatile file.
     Int a = 0;
@@ -168,7 +168,7 @@ TEST(BaseRestart, ReadBackInNewProcess) {
     EXPECT_EQ(jv::cl(ic).nblmax, 5000);
     jemarq();
     Int i = 0;
-    for (const Spec& s : kObjects) EXPECT_EQ(mismatches(++i, s), 0) << s.name;
+    for (const ObjectCase& s : kObjects) EXPECT_EQ(mismatches(++i, s), 0) << s.name;
     EXPECT_EQ(collection_mismatches(), 0);
     // Small objects share the records they were packed in; large ones start
     // a record of their own.
@@ -189,7 +189,7 @@ TEST(BaseRestart, ReadBackInNewProcess) {
     double first = 0, last = 0;
     std::memcpy(&first, glob.data() + third, 8);
     std::memcpy(&last, glob.data() + third + kRecBytes - 8, 8);
-    const Int index = [] { Int k = 0; for (const Spec& s : kObjects) { ++k; if (std::string_view(s.name) == "RESTART.LARGE.R") return k; } return Int(0); }();
+    const Int index = [] { Int k = 0; for (const ObjectCase& s : kObjects) { ++k; if (std::string_view(s.name) == "RESTART.LARGE.R") return k; } return Int(0); }();
     EXPECT_EQ(first, rval(index, 1537));
     EXPECT_EQ(last, rval(index, 2560));
     jedema();

@@ -1,7 +1,7 @@
 // Oscillator response spectrum: exact integration of u'' + 2.xi.w.u' + w^2.u = y(t)
 // over each interval on which the signal is linear (Nigam and Jennings).
 #define PY_SSIZE_T_CLEAN
-#include "response_spectrum.h"
+#include "oscillator_response.h"
 
 #define NPY_NO_DEPRECATED_API NPY_1_7_API_VERSION
 #define NO_IMPORT_ARRAY

@@ -1,5 +1,5 @@
 // Spectral derivatives and principal stress of symmetric tensors.
-#include "utilitai/spectral_derivatives.h"
+#include "utilitai/symmetric_tensor_derivatives.h"
 
 #include <algorithm>
 #include <cmath>
