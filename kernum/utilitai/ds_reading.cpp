@@ -1,5 +1,6 @@
 // Reading helpers of the data-structure services (see ds_reading.h).
 #include "utilitai/ds_reading.h"
+#include "utilitai/concept_names.h"
 
 #include <algorithm>
 #include <charconv>
@@ -144,11 +145,7 @@ bool linear_cell(std::string_view cell) {
 
 K24 concept_type(std::string_view name) {
     K24 t;
-    const std::string o = nm(name, 19, "._TCO");
-    if (!exists(o)) return t;
-    jemarq();
-    t = text_item(o, 1);
-    jedema();
+    gettco(nm(name, 19), t);
     return t;
 }
 
