@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "supervis/utmess.h"
-#include "utilitai/float_limits.h"
+#include "machine_constants.h"
 #include "vb/text.h"
 
 namespace scalar_newton_module {
 
-bool is_small(double df, double f) { return std::abs(df) <= 1.0 && std::abs(f) > std::abs(df) * vb_limits::range; }
+bool is_small(double df, double f) { return std::abs(df) <= 1.0 && std::abs(f) > std::abs(df) * r8gaem(); }
 
 double utnewt(double x, double f, double df, Int ite, Newton_state& mem, const UtnewtOpt& opt) {
     ASSERT_T(ite >= 1, "ite .ge. 1");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "utilitai/float_limits.h"
+#include "machine_constants.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ void utdtab(std::string_view mode, Int n, Int k, Int m, Int p, JvSpan<const doub
 }
 
 bool use_orient(JvSpan<const double> angles, Int n, const UseOrientOpt& opt) {
-    const double tol = opt.tol.value_or(vb_limits::prec);
+    const double tol = opt.tol.value_or(r8prem());
     for (Int i = 1; i <= n; ++i) {
         const double a = angles(i);
-        if (std::isnan(a) || a == vb_limits::largest) return false;
+        if (std::isnan(a) || a == r8maem()) return false;
         if (std::abs(a) > tol) return true;
     }
     return false;

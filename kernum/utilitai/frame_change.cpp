@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "supervis/utmess.h"
-#include "utilitai/float_limits.h"
+#include "machine_constants.h"
 #include "vb/text.h"
 
 namespace {
@@ -239,7 +239,7 @@ double normalise(double* v) {
 // Nautical angles (radians) of the frame whose x axis lies along x and whose
 // xy plane holds y.
 void nautical_angles(const double* x, const double* y, double* ang) {
-    const double eps = vb_limits::smallest_normal;
+    const double eps = r8miem();
     const double al = (std::abs(x[1]) <= eps && std::abs(x[0]) <= eps) ? 0.0 : std::atan2(x[1], x[0]);
     const double pr = std::sqrt(x[0] * x[0] + x[1] * x[1]);
     const double be = (std::abs(x[2]) <= eps && pr <= eps) ? 0.0 : -std::atan2(x[2], pr);
@@ -404,7 +404,7 @@ void vecmap(JvSpan<const double> vect, Int nv, JvSpan<double> mp, Int n) {
 
 void marota(JvSpan<const double> theta, JvSpan<double> r) {
     const double t2 = theta(1) * theta(1) + theta(2) * theta(2) + theta(3) * theta(3);
-    const double eps = vb_limits::prec;
+    const double eps = r8prem();
     ColMajor<double> rm{r.data(), 3, 3};
     for (Int i = 1; i <= 3; ++i)
         for (Int j = 1; j <= 3; ++j) rm(i, j) = i == j ? 1.0 : 0.0;
@@ -428,14 +428,14 @@ void vroqua(JvSpan<const double> theta, JvSpan<double> q) {
 }
 
 void quavro(JvSpan<const double> q, JvSpan<double> theta) {
-    const double eps = vb_limits::prec;
+    const double eps = r8prem();
     const double s = std::min(1.0, std::sqrt(q(1) * q(1) + q(2) * q(2) + q(3) * q(3)));
     if (s < eps * eps) {
         for (Int i = 1; i <= 3; ++i) theta(i) = 0.0;
         return;
     }
     double alpha = std::asin(s);
-    if (q(4) < 0.0) alpha = vb_limits::pi - alpha;
+    if (q(4) < 0.0) alpha = r8pi() - alpha;
     const double f = 2.0 * alpha / s;
     for (Int i = 1; i <= 3; ++i) theta(i) = f * q(i);
 }
@@ -461,7 +461,7 @@ void angvec(JvSpan<double> a, JvSpan<double> b, double& angle) {
 }
 
 void eulnau(JvSpan<const double> euler, JvSpan<double> naut) {
-    const double dgrd = vb_limits::pi / 180.0;
+    const double dgrd = r8pi() / 180.0;
     const double psi = euler(1) * dgrd, the = euler(2) * dgrd, phi = euler(3) * dgrd;
     const double cp = std::cos(psi), sp = std::sin(psi), ct = std::cos(the), st = std::sin(the);
     const double cf = std::cos(phi), sf = std::sin(phi);
@@ -472,8 +472,8 @@ void eulnau(JvSpan<const double> euler, JvSpan<double> naut) {
     nautical_angles(x, y, ang);
     for (Int i = 1; i <= 3; ++i) {
         double a = ang[i - 1];
-        if (a < 0.0) a += 2.0 * vb_limits::pi;
-        naut(i) = a * (180.0 / vb_limits::pi);
+        if (a < 0.0) a += 2.0 * r8pi();
+        naut(i) = a * (180.0 / r8pi());
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "utilitai/float_limits.h"
+#include "machine_constants.h"
 #include "vb/text.h"
 
 namespace plateGeom_module {
@@ -21,7 +21,7 @@ void checkplaneity(JvSpan<const double> coor, double tol, Int& code, double& dis
     code = 0;
     dist = 0.0;
     warp = 0.0;
-    if (nn < vb_limits::smallest_normal) {
+    if (nn < r8miem()) {
         code = 1;
         return;
     }

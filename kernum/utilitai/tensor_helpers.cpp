@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "utilitai/float_limits.h"
+#include "machine_constants.h"
 
 namespace {
 TensorDims gTdim;
@@ -157,7 +157,7 @@ void rslpli(std::string_view kind, std::string_view mod, ColMajor<const double> 
 }
 
 void lcverr(JvSpan<const double> dy, JvSpan<const double> ddy, Int nr, Int kind, JvSpan<double> err) {
-    const double eps = vb_limits::prec;
+    const double eps = r8prem();
     auto rel = [&](Int i) { return std::abs(dy(i)) < eps ? std::abs(ddy(i)) : std::abs(ddy(i) / dy(i)); };
     if (kind == 0) {
         double emax = 0.0;
