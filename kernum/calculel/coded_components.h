@@ -39,3 +39,8 @@ K8 scalai(Int gd);
 // characters with that suffix. A nodal field (whose quantity its numbering
 // holds) must already be of that type. Works under the caller's mark.
 void sdchgd(std::string_view champ, std::string_view type);
+
+// Creates the numbering prof (19 characters) of a nodal field on base "G" or
+// "V": nb_equa equations on the nodes of mesh, for quantity gran; any
+// numbering of that name is destroyed first. Works under the caller's mark.
+void crprno(std::string_view prof, std::string_view base, std::string_view mesh, std::string_view gran, Int nb_equa);

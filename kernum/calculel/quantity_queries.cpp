@@ -1,7 +1,9 @@
-// Catalogue descriptions of physical quantities and local modes.
+// Catalogue descriptions of physical quantities and local modes, and the
+// creation of the numbering of a nodal field.
 #include <cstdio>
 #include <string>
 
+#include "assembla/numbering_creation.h"
 #include "calculel/coded_components.h"
 #include "jeveux/jeveux.h"
 #include "supervis/utmess.h"
@@ -116,4 +118,13 @@ void sdchgd(std::string_view champ, std::string_view type) {
     jenonu(jexnom("&CATA.GD.NOMGD", variant), gdnew);
     ASSERT_T(gdnew != 0, "i_gd_new .ne. 0");
     d(1) = gdnew;
+}
+
+void crprno(std::string_view prof, std::string_view base, std::string_view mesh, std::string_view gran, Int nb_equa) {
+    const K19 nume(prof);
+    nume_equa_crsd(nume, base, nb_equa, mesh, gran);
+    // Entry 1 of a nodal numbering always stands for the nodes of the mesh.
+    Int i_ligr_mesh = 0;
+    jenonu(jexnom(std::string(nume.view()) + ".LILI", "&MAILLA"), i_ligr_mesh);
+    ASSERT_T(i_ligr_mesh == 1, "i_ligr_mesh .eq. 1");
 }
