@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "elements/gauss_tetra_tables.h"
 #include "elements/reference_elements.h"
 #include "supervis/utmess.h"
 
@@ -280,6 +281,13 @@ Rule simplex_orbits(const std::array<double, M> (&orbits)[N]) {
 }
 
 template <std::size_t N>
+Rule point_list(const std::array<double, 4> (&pts)[N]) {
+    Rule r;
+    for (const auto& p : pts) r.push_back({p[0], p[1], p[2], p[3]});
+    return r;
+}
+
+template <std::size_t N>
 Rule pyramid_orbits(const std::array<double, 4> (&orbits)[N]) {
     Rule r;
     for (const auto& o : orbits) {
@@ -422,7 +430,8 @@ Rule tetrahedron(std::string_view fam) {
         const double c = (10 - 2 * s) / 40, d = (10 + 2 * s) / 40, w = 5.0 / 567;
         for (const auto& q : {std::array<double, 3>{c, c, d}, {c, d, c}, {d, c, c}, {c, d, d},
                               {d, c, d}, {d, d, c}})
-            r.push_back({q[0], q[1], q[2], w});    } else if (fam == "FPG24") {
+            r.push_back({q[0], q[1], q[2], w});
+    } else if (fam == "FPG24") {
         r = simplex_orbits(kTet24);
     } else if (fam == "FPG35") {
         r = simplex_orbits(kTet35);
@@ -430,6 +439,12 @@ Rule tetrahedron(std::string_view fam) {
         r = simplex_orbits(kTet46);
     } else if (fam == "FPG59") {
         r = simplex_orbits(kTet59);
+    } else if (fam == "FPG74") {
+        r = point_list(kTet74);
+    } else if (fam == "FPG94") {
+        r = point_list(kTet94);
+    } else if (fam == "FPG144") {
+        r = point_list(kTet144);
     }
     return r;
 }
