@@ -443,6 +443,8 @@ Rule tetrahedron(std::string_view fam) {
         r = point_list(kTet74);
     } else if (fam == "FPG94") {
         r = point_list(kTet94);
+    } else if (fam == "FPG117") {
+        r = point_list(kTet117);
     } else if (fam == "FPG144") {
         r = point_list(kTet144);
     }

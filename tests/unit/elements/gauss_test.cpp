@@ -24,7 +24,7 @@ bool unavailable(const std::string& el, const std::string& fam) {
         for (auto s : l) if (fam == s) return true;
         return false;
     };
-    if (tet) return in({"FPG117", "FPG204"});
+    if (tet) return in({"FPG204"});
     if (pyr) return in({"FPG62", "FPG83"});
     return false;
 }
