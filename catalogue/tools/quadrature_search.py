@@ -11,20 +11,43 @@ linear least squares; the solutions with positive weights are pushed away from t
 boundary if needed and polished by Newton in 40-digit arithmetic against the exact
 integrals of the monomials, then rounded to double precision.
 
-Not used at build or test time (python3 with NumPy and SciPy). Usage:
+Not used at build or test time (python3 with NumPy and SciPy; set
+OPENBLAS_NUM_THREADS=1 when several processes run). Usage:
     quadrature_search.py SHAPE DEGREE ORBITS [--starts N] [--seed S] [--procs P]
-                         [--ladder L] [--margin M] [--eliminate 1] [--out FILE]
+                         [--method vp|full] [--weights exp|sq] [--ladder L]
+                         [--tau T] [--margin M] [--push M1,M2,...]
+                         [--eliminate 1|2] [--out FILE] [--hits FILE]
 --out FILE receives the best rule found so far each time a new one is found.
 SHAPE is tri, tet or pyr; ORBITS is a comma-separated list of orbit kinds:
     tri: c (centroid), 3 (a,a,1-2a), 6 (r,s,t)
     tet: c, 4 (a,a,a,b), 6 (a,a,b,b), 12 (a,a,b,c), 24 (a,b,c,d)
     pyr: axis (0,0,z), ax (+-p,0,z), dg (+-q,+-q,z), e8 (+-a,+-b,z)
+--method vp (default) solves for the points only, the weights following by linear
+least squares (variable projection); --method full solves for points and weights
+together, the weights being exp(t) (--weights exp, default) or t**2 (--weights sq),
+so that they stay positive. Its Jacobian is cheap: the weight columns are exact and
+each point parameter moves one orbit only, so a parameter of every orbit is moved
+at once (a few evaluations of the moment matrix per step). It is the method that
+found the pyramid rules of degrees 9 and 10.
+--tau T keeps every point at least T from the boundary whatever the parameters
+(smallest barycentric >= T; min(z, 1 - z - |x| - |y|) >= T for the pyramid):
+solutions that would lean on the boundary end at distance T instead.
 --margin M is the smallest distance to the boundary wanted (default 1e-3); rules
 closer to it are first pushed inside along their solution set.
+--push M1,M2,... (increasing) then tries to move each polished rule along its
+solution set to these larger distances to the boundary in turn; the last one
+reached is kept.
 --ladder L first solves the same orbit structure for degrees DEGREE-L .. DEGREE-1,
 each solution starting the next degree.
 --eliminate 1 uses node elimination instead of random starts: a positive rule over
 many random orbits by non-negative least squares, then orbits removed one by one.
+--eliminate 2 eliminates inside the orbit structure: three times the orbits of
+each kind wanted, weights as squares, orbits of the kinds in excess removed one at
+a time (smallest weight first) and the rule re-solved by damped Gauss-Newton with
+minimum-norm steps, a failed removal retried by fading the orbit's weight to zero,
+with backtracking to earlier rules.
+--hits FILE appends the raw parameters (coordinates and weight per orbit) of every
+converged solution, before pushing and polishing.
 The result is printed as orbit representatives (barycentric coordinates for the
 simplices, (x, y, z) for the pyramid) with their weights, 17 significant digits.
 """
@@ -143,6 +166,21 @@ class Domain:
     def phi(self, X):
         return self.vander(X) @ self.Rinv
 
+    def inv_phi(self, X):
+        """Invariant orthonormal basis at the points X (one row per point)."""
+        if not hasattr(self, "RU"):
+            self.RU = self.Rinv @ self.U
+            self.E = np.array(self.exps).T
+        if self.shape == "pyr":
+            box = [X[:, 0], X[:, 1], 2 * X[:, 2] - 1]
+        else:
+            box = [2 * X[:, i] - 1 for i in range(self.dim)]
+        V = None
+        for i, c in enumerate(box):
+            L = npleg.legvander(c, self.degree)[:, self.E[i]]
+            V = L if V is None else V * L
+        return V @ self.RU
+
 
 # ---------------------------------------------------------------- orbits
 
@@ -164,8 +202,25 @@ def softmax(v):
     return e / e.sum()
 
 
+# distance to the boundary kept by the parametrisation (--tau)
+TAU = 0.0
+
+
 def representative(shape, kind, p):
-    """Orbit representative: barycentrics (simplices) or (x, y, z) (pyramid)."""
+    """Orbit representative: barycentrics (simplices) or (x, y, z) (pyramid); with
+    TAU > 0 the point keeps at least TAU from the boundary (smallest barycentric,
+    or min(z, 1 - z - |x| - |y|) for the pyramid)."""
+    r = representative01(shape, kind, p)
+    if TAU == 0 or kind == "c":
+        return r
+    if shape == "pyr":
+        z = TAU + (1 - 2 * TAU) * r[2]
+        s = (1 - z - TAU) / (1 - r[2])
+        return np.array([r[0] * s, r[1] * s, z])
+    return TAU + (1 - len(r) * TAU) * r
+
+
+def representative01(shape, kind, p):
     if shape == "tri":
         if kind == "c":
             return np.array([1 / 3, 1 / 3, 1 / 3])
@@ -230,8 +285,7 @@ class Problem:
     def resid(self, v):
         reps, ws = self.unpack(v)
         X = self.cart(reps)
-        phi = self.dom.phi(X) @ self.dom.U
-        return phi.T @ (ws * np.array(self.size)) - self.dom.utarget
+        return self.dom.inv_phi(X).T @ (ws * np.array(self.size)) - self.dom.utarget
 
     # variable projection: the weights solve a linear least-squares problem
     def matrix(self, pv):
@@ -242,7 +296,51 @@ class Problem:
             reps.append(representative(self.shape, k, pv[i:i + n]))
             i += n
         X = self.cart(reps)
-        return (self.dom.phi(X) @ self.dom.U).T * np.array(self.size)[None, :]
+        return self.dom.inv_phi(X).T * np.array(self.size)[None, :]
+
+    def jac_points(self, pv, w, h=1e-6):
+        """Derivatives of matrix(pv) @ w with respect to the point parameters: each
+        orbit moves only its own column, so the parameter j of every orbit is moved
+        at once (central differences, at most six matrix evaluations)."""
+        npar = [self.npar[k] for k in self.kinds]
+        off = np.cumsum([0] + npar)
+        J = np.zeros((self.dom.ninv, len(pv)))
+        for j in range(max(npar, default=0)):
+            idx = [off[i] + j for i in range(len(npar)) if npar[i] > j]
+            up, um = pv.copy(), pv.copy()
+            up[idx] += h
+            um[idx] -= h
+            D = (self.matrix(up) - self.matrix(um)) / (2 * h)
+            for i in range(len(npar)):
+                if npar[i] > j:
+                    J[:, off[i] + j] = D[:, i] * w[i]
+        return J
+
+    def full_lm(self, pv, t, wmode="exp", iters=300, tol=1e-14, frozen=None):
+        """Levenberg-Marquardt on the point parameters and the weights together,
+        the weights being exp(t) or t**2 (positive whatever t); minimum-norm
+        Gauss-Newton steps first. `frozen` lists variables (index in pv + t) kept
+        fixed. Returns (pv, t, residual norm)."""
+        def W(t):
+            return np.exp(t) if wmode == "exp" else t * t
+
+        def dW(t):
+            return np.exp(t) if wmode == "exp" else 2 * t
+
+        npv = len(pv)
+
+        def f(x):
+            return self.matrix(x[:npv]) @ W(x[npv:]) - self.dom.utarget
+
+        def jac(x):
+            J = np.hstack([self.jac_points(x[:npv], W(x[npv:])),
+                           self.matrix(x[:npv]) * dW(x[npv:])[None, :]])
+            if frozen is not None:
+                J[:, frozen] = 0
+            return J
+
+        x, res = generic_lm(f, np.concatenate([pv, t]), iters=iters, tol=tol, bound=30, jac=jac)
+        return x[:npv], x[npv:], res
 
     def vp_weights(self, pv):
         A = self.matrix(pv)
@@ -471,20 +569,23 @@ def check_raw(shape, kinds, npar, raw, eps=1e-6):
     return m, min(ws) / max(ws)
 
 
-def generic_lm(f, v, iters=200, tol=1e-15, lam=1e-3, bound=40):
-    """Levenberg-Marquardt on the residual f, forward-difference Jacobian; the
-    parameters stay within +-bound."""
+def generic_lm(f, v, iters=200, tol=1e-15, lam=1e-3, bound=40, jac=None):
+    """Levenberg-Marquardt on the residual f, Jacobian by `jac` or by forward
+    differences; the parameters stay within +-bound."""
     r = f(v)
     fv = r @ r
     n = len(v)
     for _ in range(iters):
         if math.sqrt(fv) < tol:
             break
-        J = np.empty((len(r), n))
-        for j in range(n):
-            e = np.zeros(n)
-            e[j] = 1e-7 * max(1.0, abs(v[j]))
-            J[:, j] = (f(v + e) - r) / e[j]
+        if jac is not None:
+            J = jac(v)
+        else:
+            J = np.empty((len(r), n))
+            for j in range(n):
+                e = np.zeros(n)
+                e[j] = 1e-7 * max(1.0, abs(v[j]))
+                J[:, j] = (f(v + e) - r) / e[j]
         # plain Gauss-Newton (least-norm) step first: fast on underdetermined systems
         dv = np.linalg.lstsq(J, -r, rcond=1e-12)[0]
         if np.max(np.abs(v + dv)) <= bound:
@@ -534,14 +635,82 @@ def problem(shape, degree, kinds):
     return _problems[key]
 
 
-def split(pb, v):
-    """Per-orbit slices of a full parameter vector."""
+def point_slices(pb, pv):
+    """Per-orbit slices of a vector of point parameters."""
     out, i = [], 0
     for k in pb.kinds:
-        n = pb.npar[k] + 1
-        out.append(v[i:i + n])
-        i += n
+        out.append(pv[i:i + pb.npar[k]])
+        i += pb.npar[k]
     return out
+
+
+def eliminate_orbits(shape, degree, target, rng, factor=3, extra=2, ntry=4, fade=10,
+                     budget=60):
+    """Node elimination inside the orbit structure: `factor` times the orbits of
+    each kind wanted (plus `extra`), solved by Levenberg-Marquardt with the weights
+    as squares (positive), then orbits of the kinds in excess removed one at a time,
+    the smallest weight per point first; after each removal the rule is re-solved
+    by damped Gauss-Newton with minimum-norm steps. When a removal does not
+    converge, the weight of the orbit is first faded to zero in `fade` steps (the
+    other parameters following). When no removal among the `ntry` first candidates
+    converges, the search backtracks to the previous rule and tries its next
+    candidate, within `budget` failed removals. Returns a full parameter vector in
+    the order of `target`, or None."""
+    want = {k: target.count(k) for k in set(target)}
+    kinds = [k for k in sorted(want) for _ in range(factor * want[k] + extra)]
+    pb = problem(shape, degree, kinds)
+    pv = pb.random_points(rng)
+    t = np.full(len(kinds), math.sqrt(pb.dom.measure / pb.npts))
+    pv, t, res = pb.full_lm(pv, t, "sq", iters=200, tol=1e-13)
+    if res > 1e-11:
+        return None
+    failures = [0]
+
+    def remove(pb, pv, t, i):
+        npb = problem(shape, degree, pb.kinds[:i] + pb.kinds[i + 1:])
+        sl = point_slices(pb, pv)
+        npv, nt, res = npb.full_lm(np.concatenate(sl[:i] + sl[i + 1:]), np.delete(t, i), "sq",
+                                   iters=60, tol=1e-13)
+        if res > 1e-11 and fade:
+            hpv, ht = pv.copy(), t.copy()
+            for s in np.linspace(1, 0, fade + 1)[1:]:
+                ht[i] = math.sqrt(s) * t[i]
+                hpv, ht, hres = pb.full_lm(hpv, ht, "sq", iters=40, tol=1e-13,
+                                           frozen=[len(pv) + i])
+                if hres > 1e-11:
+                    break
+            if hres < 1e-11:
+                sl = point_slices(pb, hpv)
+                npv, nt, res = npb.full_lm(np.concatenate(sl[:i] + sl[i + 1:]),
+                                           np.delete(ht, i), "sq", iters=60, tol=1e-13)
+        return (npb, npv, nt) if res < 1e-11 else None
+
+    def descend(pb, pv, t):
+        excess = [k for k in want if pb.kinds.count(k) > want[k]]
+        if not excess:
+            return pb, pv, t
+        cand = sorted((i for i, k in enumerate(pb.kinds) if k in excess), key=lambda i: t[i] ** 2)
+        for i in cand[:ntry]:
+            if failures[0] > budget:
+                return None
+            nxt = remove(pb, pv, t, i)
+            if nxt is None:
+                failures[0] += 1
+                continue
+            found = descend(*nxt)
+            if found is not None:
+                return found
+        if DEBUG:
+            print("stuck at", {k: pb.kinds.count(k) for k in want}, flush=True)
+        return None
+
+    found = descend(pb, pv, t)
+    if found is None:
+        return None
+    pb, pv, t = found
+    order = sorted(range(len(pb.kinds)), key=lambda i: target.index(pb.kinds[i]))
+    sl = point_slices(pb, pv)
+    return np.concatenate([np.concatenate([sl[i], [math.log(t[i] ** 2)]]) for i in order])
 
 
 def eliminate(shape, degree, target, rng, pool=40):
@@ -556,13 +725,6 @@ def eliminate(shape, degree, target, rng, pool=40):
     pb = problem(shape, degree, kinds)
     pv = pb.random_points(rng, spread=2.5)
 
-    def slices(pb, pv):
-        out, i = [], 0
-        for k in pb.kinds:
-            out.append(pv[i:i + pb.npar[k]])
-            i += pb.npar[k]
-        return out
-
     def weights(pb, pv):
         A = pb.matrix(pv)
         w, res = nnls(A, pb.dom.utarget, maxiter=20 * len(pb.kinds))
@@ -570,7 +732,7 @@ def eliminate(shape, degree, target, rng, pool=40):
 
     def keep(pb, pv, w):
         """Drops the orbits of zero weight that are not needed."""
-        sl = slices(pb, pv)
+        sl = point_slices(pb, pv)
         kinds, parts = [], []
         count = {k: pb.kinds.count(k) for k in set(pb.kinds)}
         for k, p, wk in zip(pb.kinds, sl, w):
@@ -591,7 +753,7 @@ def eliminate(shape, degree, target, rng, pool=40):
         if not excess:
             break
         w, _ = weights(pb, pv)
-        sl = slices(pb, pv)
+        sl = point_slices(pb, pv)
         cand = [j for j, k in enumerate(pb.kinds) if k in excess]
         cand.sort(key=lambda j: w[j] * pb.size[j])
         done = False
@@ -614,7 +776,7 @@ def eliminate(shape, degree, target, rng, pool=40):
     if np.any(w <= 0):
         return None
     # full parameter vector, orbits in the order of the target
-    sl = slices(pb, pv)
+    sl = point_slices(pb, pv)
     order = sorted(range(len(pb.kinds)), key=lambda j: target.index(pb.kinds[j]))
     v = np.concatenate([np.concatenate([sl[j], [math.log(w[j])]]) for j in order])
     fpb = problem(shape, degree, [pb.kinds[j] for j in order])
@@ -622,63 +784,101 @@ def eliminate(shape, degree, target, rng, pool=40):
     return v if res < 1e-10 else None
 
 
-def finish(pb, po, v):
+def finish(pb, po, v, push=(), hits=None):
     """Pushes a solution inside if needed, polishes it and checks it: (quality,
-    error, raw parameters) or None."""
+    error, raw parameters) or None. Each margin of `push` (increasing) is then
+    tried in turn, the rule moving along its solution set; the last one reached is
+    kept. `hits` (a file name) receives the raw parameters before polishing."""
     raw = raw_vector(pb, v)
+    if hits:
+        with open(hits, "a") as f:
+            f.write(" ".join(repr(float(x)) for x in raw) + "\n")
     if pb.margins(v).min() < MARGIN:
         raw = raw_push(po, raw, 2 * MARGIN)
     raw, err = po.run(raw)
     if err > 1e-25:
         return None
     q = check_raw(pb.shape, pb.kinds, po.npar, raw)
-    return None if q is None else (q, err, raw)
+    if q is None:
+        return None
+    best = (q, err, raw)
+    for tau in push:
+        if tau <= q[0]:
+            continue
+        r2, e2 = po.run(raw_push(po, best[2], tau))
+        q2 = check_raw(pb.shape, pb.kinds, po.npar, r2) if e2 < 1e-25 else None
+        if q2 is None or q2[0] < 0.99 * tau:
+            break
+        best = (q2, e2, r2)
+    return best
 
 
-def worker_eliminate(args):
-    global MARGIN
-    shape, degree, kinds, seed, nstart, _, MARGIN = args
-    po = Polisher(shape, degree, kinds)
-    pb = problem(shape, degree, kinds)
-    rng = np.random.default_rng(seed)
+def setup(opts):
+    global MARGIN, TAU
+    MARGIN, TAU = opts["margin"], opts["tau"]
+    shape, degree, kinds = opts["shape"], opts["degree"], opts["kinds"]
+    return (problem(shape, degree, kinds), Polisher(shape, degree, kinds),
+            np.random.default_rng(opts["seed"]))
+
+
+def worker_eliminate(opts):
+    pb, po, rng = setup(opts)
     out = []
-    for _ in range(nstart):
-        v = eliminate(shape, degree, kinds, rng)
+    for _ in range(opts["nstart"]):
+        if opts["eliminate"] == 2:
+            v = eliminate_orbits(pb.shape, pb.degree, pb.kinds, rng)
+        else:
+            v = eliminate(pb.shape, pb.degree, pb.kinds, rng)
         if v is None:
             continue
-        sol = finish(pb, po, v)
+        sol = finish(pb, po, v, opts["push"], opts["hits"])
         if sol is not None:
             out.append(sol)
     return out
 
 
-def worker(args):
-    global MARGIN
-    shape, degree, kinds, seed, nstart, ladder, MARGIN = args
-    pb = Problem(shape, degree, kinds)
-    po = Polisher(shape, degree, kinds)
+def worker(opts):
+    pb, po, rng = setup(opts)
+    shape, degree, kinds = pb.shape, pb.degree, pb.kinds
     # degree continuation: solve for lower degrees first, each solution starting
     # the next degree (the lower-degree systems are underdetermined, easier)
-    steps = [Problem(shape, d, kinds) for d in range(degree - ladder, degree)]
-    rng = np.random.default_rng(seed)
+    steps = [problem(shape, d, kinds) for d in range(degree - opts["ladder"], degree)]
+    wmode = opts["weights"]
     out = []
-    for _ in range(nstart):
+    for _ in range(opts["nstart"]):
         pv = pb.random_points(rng)
-        ok = True
-        for st in steps:
-            pv, res = st.vp_lm(pv, iters=100)
+        if opts["method"] == "full":
+            w0 = pb.dom.measure / pb.npts
+            t = np.full(len(kinds), math.log(w0) if wmode == "exp" else math.sqrt(w0))
+            res = 0
+            for st in steps:
+                pv, t, res = st.full_lm(pv, t, wmode, iters=100)
+                if res > 1e-6:
+                    break
             if res > 1e-6:
-                ok = False
-                break
-        if not ok:
-            continue
-        pv, res = pb.vp_lm(pv)
-        if res > 1e-8:
-            continue
-        v = pb.full_vector(pv)
-        if v is None:
-            continue
-        sol = finish(pb, po, v)
+                continue
+            pv, t, res = pb.full_lm(pv, t, wmode)
+            if res > 1e-10:
+                continue
+            w = np.exp(t) if wmode == "exp" else t * t
+            v = np.concatenate([np.concatenate([p, [math.log(wk)]])
+                                for p, wk in zip(point_slices(pb, pv), w)])
+        else:
+            ok = True
+            for st in steps:
+                pv, res = st.vp_lm(pv, iters=100)
+                if res > 1e-6:
+                    ok = False
+                    break
+            if not ok:
+                continue
+            pv, res = pb.vp_lm(pv)
+            if res > 1e-8:
+                continue
+            v = pb.full_vector(pv)
+            if v is None:
+                continue
+        sol = finish(pb, po, v, opts["push"], opts["hits"])
         if sol is not None:
             out.append(sol)
     return out
@@ -712,24 +912,31 @@ def report(shape, degree, kinds, sols, out):
 
 def main():
     shape, degree, kinds = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(",")
-    opts = dict(zip(sys.argv[4::2], sys.argv[5::2]))
-    starts = int(opts.get("--starts", 200))
-    seed = int(opts.get("--seed", 1))
-    procs = int(opts.get("--procs", 4))
-    ladder = int(opts.get("--ladder", 0))
-    out = opts.get("--out")
-    global MARGIN
-    MARGIN = float(opts.get("--margin", MARGIN))
+    args = dict(zip(sys.argv[4::2], sys.argv[5::2]))
+    starts = int(args.get("--starts", 200))
+    seed = int(args.get("--seed", 1))
+    procs = int(args.get("--procs", 4))
+    out = args.get("--out")
+    opts = {"shape": shape, "degree": degree, "kinds": kinds, "nstart": 4,
+            "ladder": int(args.get("--ladder", 0)),
+            "margin": float(args.get("--margin", MARGIN)),
+            "tau": float(args.get("--tau", 0.0)),
+            "method": args.get("--method", "vp"),
+            "weights": args.get("--weights", "exp"),
+            "eliminate": int(args.get("--eliminate", 0)),
+            "push": [float(x) for x in args["--push"].split(",")] if "--push" in args else [],
+            "hits": args.get("--hits")}
+    global TAU
+    TAU = opts["tau"]
     pb = Problem(shape, degree, kinds)
     print(f"# {shape} degree {degree} orbits {kinds}: {pb.npts} points, "
           f"{pb.nvar} unknowns, {pb.dom.ninv} equations", flush=True)
     # small chunks, so that the best rule so far is written as the search goes
     nchunk = max(1, starts // 4)
-    chunks = [(shape, degree, kinds, seed * 100000 + i, 4, ladder, MARGIN)
-              for i in range(nchunk)]
+    chunks = [dict(opts, seed=seed * 100000 + i) for i in range(nchunk)]
     sols = []
     with mp.Pool(procs) as pool:
-        work = worker_eliminate if "--eliminate" in opts else worker
+        work = worker_eliminate if opts["eliminate"] else worker
         for res in pool.imap_unordered(work, chunks):
             if res:
                 sols.extend(res)

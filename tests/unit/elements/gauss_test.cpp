@@ -19,13 +19,11 @@ const char* kAll[] = {"PO1", "SE2", "SE3", "SE4", "TR3", "TR6", "TR7", "QU4", "Q
 // like a family the shape does not know.
 bool unavailable(const std::string& el, const std::string& fam) {
     const bool tet = el == "TE4" || el == "T10" || el == "T15";
-    const bool pyr = el == "PY5" || el == "P13" || el == "P19";
     auto in = [&](std::initializer_list<const char*> l) {
         for (auto s : l) if (fam == s) return true;
         return false;
     };
     if (tet) return in({"FPG204"});
-    if (pyr) return in({"FPG62", "FPG83"});
     return false;
 }
 
