@@ -24,7 +24,7 @@ bool unavailable(const std::string& el, const std::string& fam) {
         for (auto s : l) if (fam == s) return true;
         return false;
     };
-    if (tet) return in({"FPG74", "FPG94", "FPG117", "FPG144", "FPG204"});
+    if (tet) return in({"FPG74", "FPG94", "FPG117", "FPG144"});
     if (pyr) return in({"FPG62", "FPG83"});
     return false;
 }
