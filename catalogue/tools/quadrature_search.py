@@ -17,6 +17,7 @@ OPENBLAS_NUM_THREADS=1 when several processes run). Usage:
                          [--method vp|full] [--weights exp|sq] [--ladder L]
                          [--tau T] [--margin M] [--push M1,M2,...]
                          [--eliminate 1|2] [--out FILE] [--hits FILE]
+                         [--fade A,B,C,D [--budget N]]
 --out FILE receives the best rule found so far each time a new one is found.
 SHAPE is tri, tet or pyr; ORBITS is a comma-separated list of orbit kinds:
     tri: c (centroid), 3 (a,a,1-2a), 6 (r,s,t)
@@ -48,8 +49,20 @@ minimum-norm steps, a failed removal retried by fading the orbit's weight to zer
 with backtracking to earlier rules.
 --hits FILE appends the raw parameters (coordinates and weight per orbit) of every
 converged solution, before pushing and polishing.
+--fade A,B,C,D (tetrahedron only; the way to the largest structures, e.g. 204
+points of degree 14 from --fade 3,2,3,3, one success in some tens of starts): each
+start solves the orbit structure with A, B, C, D more orbits of the kinds 4, 6, 12,
+24 (underdetermined, easy), then removes the orbits in excess one by one, driving
+the weight of one to zero along the solution set and trying the next orbit (with
+backtracking) when it cannot go; --budget N bounds those tries per start (default
+40). The rule found is then moved along its solution set to the largest smallest
+barycentric coordinate before polishing (use --margin 1e-4 to keep rules that get
+less than the default). The equations are written in an orthonormal Jacobi basis
+of the tetrahedron with an analytic Jacobian; --starts counts the starts.
 The result is printed as orbit representatives (barycentric coordinates for the
-simplices, (x, y, z) for the pyramid) with their weights, 17 significant digits.
+simplices, (x, y, z) for the pyramid) with their weights, 17 significant digits,
+followed for the simplices by the largest relative error of the rounded rule on
+every monomial of the degree, in 50-digit arithmetic against the exact integrals.
 """
 import itertools
 import math
@@ -884,6 +897,340 @@ def worker(opts):
     return out
 
 
+# ---------------------------------------------------------------- tetrahedron: fading
+# For the largest tetrahedron structures. The invariant moment equations are
+# written in an orthonormal basis of the tetrahedron (products of Jacobi
+# polynomials in collapsed coordinates, evaluated by homogenised three-term
+# recurrences, so without the cancellations of a basis orthonormalised from
+# Legendre products on the enclosing box, which leave errors of 1e-4 at degree 14)
+# and their Jacobian is analytic. A rule with orbits of every kind in excess is
+# solved first (an underdetermined system, easy), then each orbit in excess is
+# removed by driving its weight to zero along the solution set (continuation with
+# damped least-norm Gauss-Newton steps, the other weights kept positive by their
+# logarithms), backtracking to another orbit when none can go. The rule found is
+# then moved along its solution set to the largest smallest barycentric coordinate.
+
+
+def jacobi_h(n, a, b, N, D, dN, dD):
+    """Homogenised Jacobi polynomials Q_k = D^k P_k^(a,b)(N/D), k = 0..n, for each
+    b of the array b, N and D linear forms (m,) with gradients dN, dD (3, m).
+    Returns Q (n+1, len(b), m) and its gradient (n+1, len(b), 3, m)."""
+    b = np.asarray(b, float)[:, None]
+    m = N.shape[0]
+    Q = np.zeros((n + 1, b.shape[0], m))
+    dQ = np.zeros((n + 1, b.shape[0], 3, m))
+    Q[0] = 1.0
+    bb = b[:, :, None]
+    if n >= 1:
+        Q[1] = (a + 1) * D + (a + b + 2) * (N - D) / 2
+        dQ[1] = (a + 1) * dD + (a + bb + 2) * (dN - dD) / 2
+    DD = D * D
+    for k in range(2, n + 1):
+        c0 = 2 * k * (k + a + b) * (2 * k + a + b - 2)
+        c1 = (2 * k + a + b - 1) / c0
+        A = (2 * k + a + b) * (2 * k + a + b - 2)
+        L = A * N + (a * a - b * b) * D
+        c2 = 2 * (k + a - 1) * (k + b - 1) * (2 * k + a + b) / c0
+        Q[k] = c1 * L * Q[k - 1] - c2 * DD * Q[k - 2]
+        dL = A[:, :, None] * dN + (a * a - bb * bb) * dD
+        dQ[k] = (c1[:, :, None] * (dL * Q[k - 1][:, None] + L[:, None] * dQ[k - 1])
+                 - c2[:, :, None] * (2 * D * dD * Q[k - 2][:, None] + DD * dQ[k - 2]))
+    return Q, dQ
+
+
+def tet_orthogonal(X, d):
+    """Orthogonal (not normalised) basis of the polynomials of degree <= d on
+    x, y, z >= 0, x + y + z <= 1 at the points X (m, 3): values (m, n) and
+    gradients (3, m, n). With s = x + y + z, the function (p, q, r) is
+    (x+y)^p P_p((x-y)/(x+y)) s^q P_q^(0,2p+1)((x+y-z)/s) P_r^(0,2p+2q+2)(2s-1)."""
+    idx = np.array([(p, q, t - p - q) for t in range(d + 1) for p in range(t + 1)
+                    for q in range(t + 1 - p)]).T
+    P, Qi, R = idx
+    x, y, z = X[:, 0], X[:, 1], X[:, 2]
+    m = len(x)
+    one, zero = np.ones(m), np.zeros(m)
+    ex, ey, ez = (np.array([one, zero, zero]), np.array([zero, one, zero]),
+                  np.array([zero, zero, one]))
+    s = x + y + z
+    ps = np.arange(d + 1)
+    Q1, dQ1 = jacobi_h(d, 0, [0], x - y, x + y, ex - ey, ex + ey)
+    Q2, dQ2 = jacobi_h(d, 0, 2 * ps + 1, x + y - z, s, ex + ey - ez, ex + ey + ez)
+    Q3, dQ3 = jacobi_h(d, 0, 2 * ps + 2, 2 * s - 1, one, 2 * (ex + ey + ez), np.zeros((3, m)))
+    a, b, c = Q1[P, 0], Q2[Qi, P], Q3[R, P + Qi]
+    G = (dQ1[P, 0] * (b * c)[:, None] + dQ2[Qi, P] * (a * c)[:, None]
+         + dQ3[R, P + Qi] * (a * b)[:, None])
+    return (a * b * c).T, G.transpose(1, 2, 0)
+
+
+class TetBasis:
+    """Orthonormal basis of the invariant polynomials of degree <= d on the
+    tetrahedron (values and gradients at points) and the integrals of its members."""
+
+    def __init__(self, d):
+        self.d = d
+        u, wu = gauss_legendre01(d + 4)
+        a, b, c = np.meshgrid(u, u, u, indexing="ij")
+        wa, wb, wc = np.meshgrid(wu, wu, wu, indexing="ij")
+        X = np.stack([a.ravel(), ((1 - a) * b).ravel(), ((1 - a) * (1 - b) * c).ravel()], 1)
+        W = (wa * wb * wc * (1 - a) ** 2 * (1 - b)).ravel()
+        V = tet_orthogonal(X, d)[0]
+        self.scale = 1 / np.sqrt((V * V * W[:, None]).sum(0))
+        V = V * self.scale
+        # Reynolds projector over the 24 permutations of the barycentrics
+        B = np.concatenate([1 - X.sum(1, keepdims=True), X], 1)
+        P = np.zeros((V.shape[1],) * 2)
+        perms = list(itertools.permutations(range(4)))
+        for p in perms:
+            P += (tet_orthogonal(B[:, p][:, 1:], d)[0] * self.scale).T @ (V * W[:, None])
+        evals, evecs = np.linalg.eigh((P + P.T) / (2 * len(perms)))
+        self.U = evecs[:, evals > 0.5]
+        self.target = self.U.T @ (V.T @ W)
+
+    def values(self, X):
+        V, G = tet_orthogonal(X, self.d)
+        return (V * self.scale) @ self.U, [(G[i] * self.scale) @ self.U for i in range(3)]
+
+
+_tet_bases = {}
+
+
+class TetSystem:
+    """Moment equations of a tetrahedron orbit structure; unknowns: the orbit
+    parameters (as in representative()) followed by the logarithms of the weights."""
+
+    def __init__(self, degree, kinds):
+        if degree not in _tet_bases:
+            _tet_bases[degree] = TetBasis(degree)
+        self.basis = _tet_bases[degree]
+        self.kinds = list(kinds)
+        self.size = np.array([SIZES["tet"][k] for k in kinds], float)
+        self.slices, i = [], 0
+        for k in kinds:
+            self.slices.append((i, NPARS["tet"][k]))
+            i += NPARS["tet"][k]
+        self.np = i
+        self.owner = np.concatenate([[j] * n for j, (_, n) in enumerate(self.slices)]).astype(int)
+        self._last = None
+
+    def reps(self, pv):
+        """Representatives (barycentrics) and their derivatives by the parameters."""
+        R, dR = [], []
+        for k, (i, n) in zip(self.kinds, self.slices):
+            p = pv[i:i + n]
+            R.append(representative("tet", k, p))
+            J = np.zeros((4, n))
+            for a in range(n):
+                e = np.zeros(n)
+                e[a] = 1e-6
+                J[:, a] = (representative("tet", k, p + e) - representative("tet", k, p - e)) / 2e-6
+            dR.append(J)
+        return R, dR
+
+    def margins(self, v):
+        return np.array([r.min() for r in self.reps(v[:self.np])[0]])
+
+    def full(self, v):
+        """Residual and Jacobian (the last evaluation is kept)."""
+        if self._last is not None and np.array_equal(self._last[0], v):
+            return self._last[1]
+        pv, w = v[:self.np], np.exp(v[self.np:])
+        R, dR = self.reps(pv)
+        F, G = self.basis.values(np.array([r[1:] for r in R]))
+        A = (F * self.size[:, None]).T
+        J = np.zeros((len(self.basis.target), len(v)))
+        for j, (dr, (i, n)) in enumerate(zip(dR, self.slices)):
+            for a in range(n):
+                J[:, i + a] = self.size[j] * w[j] * sum(G[c][j] * dr[c + 1, a] for c in range(3))
+        J[:, self.np:] = A * w[None, :]
+        out = (A @ w - self.basis.target, J)
+        self._last = (v.copy(), out)
+        return out
+
+    def solve(self, v, iters=300, mask=None, tol=1e-13, bound=40):
+        """Levenberg-Marquardt (mask None) or damped least-norm Gauss-Newton on the
+        unknowns of the mask only."""
+        if mask is None:
+            return generic_lm(lambda x: self.full(x)[0], v, iters=iters, tol=tol, bound=bound,
+                              jac=lambda x: self.full(x)[1])
+        r, J = self.full(v)
+        f = math.sqrt(r @ r)
+        for _ in range(iters):
+            if f < tol:
+                break
+            dv = np.zeros_like(v)
+            dv[mask] = np.linalg.lstsq(J[:, mask], -r, rcond=1e-10)[0]
+            t = 1.0
+            while t > 1e-3:
+                vn = v + t * dv
+                if np.max(np.abs(vn)) <= bound:
+                    rn, Jn = self.full(vn)
+                    fn = math.sqrt(rn @ rn)
+                    if fn < (1 - 0.3 * t) * f:
+                        v, r, J, f = vn, rn, Jn, fn
+                        break
+                t /= 2
+            else:
+                break
+        return v, f
+
+    def orbit(self, v, j):
+        i, n = self.slices[j]
+        return np.concatenate([v[i:i + n], [v[self.np + j]]])
+
+    def without(self, v, j, degree):
+        """System and unknowns with orbit j removed."""
+        keep = [i for i in range(len(self.kinds)) if i != j]
+        sys2 = TetSystem(degree, [self.kinds[i] for i in keep])
+        parts = [self.orbit(v, i) for i in keep]
+        return sys2, np.concatenate([np.concatenate([p[:-1] for p in parts]),
+                                     [p[-1] for p in parts]])
+
+    def problem_vector(self, v):
+        """Unknowns in the layout of Problem (orbit by orbit)."""
+        return np.concatenate([self.orbit(v, j) for j in range(len(self.kinds))])
+
+
+def fade(ts, v, j, tol=1e-12):
+    """Drives the weight of orbit j to zero along the solution set; None if it cannot."""
+    iu = ts.np + j
+    mask = np.ones(len(v), bool)
+    mask[iu] = False
+    u0, s, fac = v[iu], 1.0, 0.3
+    while s > 1e-4:
+        vn = v.copy()
+        vn[iu] = u0 + math.log(s * fac)
+        vn, f = ts.solve(vn, iters=40, mask=mask)
+        if f < tol:
+            v, s, fac = vn, s * fac, max(fac * fac, 0.05)
+        else:
+            fac = math.sqrt(fac)
+            if fac > 0.97:
+                return None
+    return v
+
+
+def fade_search(ts, v, want, degree, budget):
+    """Removes the orbits in excess one by one (the smallest weights first),
+    backtracking; budget[0] bounds the number of fading attempts."""
+    excess = [k for k in want if ts.kinds.count(k) > want[k]]
+    if not excess:
+        return ts, v
+    mass = np.exp(v[ts.np:]) * ts.size
+    cand = sorted((j for j, k in enumerate(ts.kinds) if k in excess), key=lambda j: mass[j])
+    for j in cand:
+        if budget[0] <= 0:
+            return None
+        budget[0] -= 1
+        vf = fade(ts, v, j)
+        if vf is None:
+            continue
+        ts2, v2 = ts.without(vf, j, degree)
+        v2, f = ts2.solve(v2, iters=60, mask=np.ones(len(v2), bool))
+        if f < 1e-11:
+            if DEBUG:
+                print("removed", ts.kinds[j], len(ts2.kinds), flush=True)
+            out = fade_search(ts2, v2, want, degree, budget)
+            if out is not None:
+                return out
+    return None
+
+
+def widen(ts, v, tau):
+    """Moves a rule along its solution set until every barycentric is at least tau
+    (penalty on the logarithm of the smaller ones)."""
+    def f(x):
+        m = ts.margins(x)
+        return np.concatenate([ts.full(x)[0], 1e-3 * np.maximum(0, np.log(tau / m))])
+
+    def jac(x):
+        m = ts.margins(x)
+        rows = np.zeros((len(m), len(x)))
+        for j in np.where(m < tau)[0]:
+            i, n = ts.slices[j]
+            for k in range(n):
+                e = np.zeros(len(x))
+                e[i + k] = 1e-4
+                rows[j, i + k] = -1e-3 * (math.log(ts.margins(x + e)[j])
+                                          - math.log(ts.margins(x - e)[j])) / 2e-4
+        return np.concatenate([ts.full(x)[1], rows])
+    x, _ = generic_lm(f, v, iters=200, tol=1e-15, bound=40, jac=jac)
+    r = ts.full(x)[0]
+    return x, math.sqrt(r @ r), ts.margins(x).min()
+
+
+def widest(ts, v):
+    """The rule of largest smallest barycentric reached from v by widen()."""
+    best = v
+    tau, fac = max(ts.margins(v).min(), 1e-4), 1.5
+    while fac > 1.02:
+        x, res, m = widen(ts, best, tau)
+        if res < 1e-13 and m > 0.99 * tau:
+            best, tau = x, tau * fac
+        else:
+            tau /= fac
+            fac = math.sqrt(fac)
+            tau *= fac
+    return best
+
+
+def worker_fade(args):
+    global MARGIN
+    shape, degree, kinds, seed, nstart, (extra, budget), MARGIN = args
+    want = {k: kinds.count(k) for k in set(kinds)}
+    start = [k for k in ("c", "4", "6", "12", "24") if k in want
+             for _ in range(want[k] + (0 if k == "c" else extra[k]))]
+    pb = Problem(shape, degree, kinds)
+    po = Polisher(shape, degree, kinds)
+    rng = np.random.default_rng(seed)
+    out = []
+    for _ in range(nstart):
+        ts = TetSystem(degree, start)
+        pv = np.concatenate([rng.normal(0, 1.5, NPARS["tet"][k]) for k in start])
+        v = np.concatenate([pv, np.full(len(start), math.log(1 / 6 / ts.size.sum()))])
+        v, f = ts.solve(v)
+        if f > 1e-11:
+            continue
+        res = fade_search(ts, v, want, degree, [budget])
+        if res is None:
+            continue
+        ts, v = res
+        # orbits in the order of the target
+        order = sorted(range(len(ts.kinds)), key=lambda j: (kinds.index(ts.kinds[j]), j))
+        parts = [ts.orbit(v, j) for j in order]
+        ts = TetSystem(degree, [ts.kinds[j] for j in order])
+        v = np.concatenate([np.concatenate([p[:-1] for p in parts]), [p[-1] for p in parts]])
+        v = widest(ts, v)
+        sol = finish(pb, po, ts.problem_vector(v))
+        if sol is not None:
+            out.append(sol)
+    return out
+
+
+
+def monomial_check(shape, degree, kinds, npar, raw):
+    """Largest relative error of the rule (raw parameters, expanded to all its
+    points) on every monomial x^a y^b (z^c) against a! b! (c!) / (a+b(+c)+n)!."""
+    from decimal import localcontext
+    n = 2 if shape == "tri" else 3
+    f = math.factorial
+    pts, i = [], 0
+    for k, m in zip(kinds, npar):
+        rep = rep_from_raw(shape, k, raw[i:i + m], 1.0)
+        for p in orbit_points(shape, tuple(rep)):
+            pts.append(([Decimal(c) for c in p[1:]], Decimal(raw[i + m])))
+        i += m + 1
+    worst = 0.0
+    with localcontext() as ctx:
+        ctx.prec = 50
+        for e in itertools.product(range(degree + 1), repeat=n):
+            if sum(e) > degree:
+                continue
+            exact = Fraction(math.prod(f(k) for k in e), f(sum(e) + n))
+            acc = sum(w * math.prod(c ** k for c, k in zip(x, e)) for x, w in pts)
+            worst = max(worst, abs(float(acc * exact.denominator / exact.numerator - 1)))
+    return worst
+
+
 def report(shape, degree, kinds, sols, out):
     """Writes the best rule found so far (the largest distance to the boundary)."""
     sols.sort(key=lambda s: (-s[0][0], -s[0][1]))
@@ -902,6 +1249,9 @@ def report(shape, degree, kinds, sols, out):
     # check of the rounded rule in double precision
     rd = [float(x) for x in raw]
     lines.append(f"# rounded rule, double evaluation: {max(abs(x) for x in po.resid(rd, 1.0)):.2e}")
+    if shape in ("tri", "tet"):
+        lines.append(f"# rounded rule, every monomial of degree <= {degree} in 50 digits: "
+                     f"{monomial_check(shape, degree, kinds, po.npar, rd):.2e}")
     text = "\n".join(lines) + "\n"
     if out:
         with open(out, "w") as f:
@@ -934,9 +1284,17 @@ def main():
     # small chunks, so that the best rule so far is written as the search goes
     nchunk = max(1, starts // 4)
     chunks = [dict(opts, seed=seed * 100000 + i) for i in range(nchunk)]
+    work = worker_eliminate if opts["eliminate"] else worker
+    if "--fade" in args:
+        if shape != "tet":
+            sys.exit("--fade is for the tetrahedron")
+        extra = dict(zip(("4", "6", "12", "24"), map(int, args["--fade"].split(","))))
+        budget = int(args.get("--budget", 40))
+        chunks = [(shape, degree, kinds, seed * 100000 + i, 1, (extra, budget), opts["margin"])
+                  for i in range(starts)]
+        work = worker_fade
     sols = []
     with mp.Pool(procs) as pool:
-        work = worker_eliminate if opts["eliminate"] else worker
         for res in pool.imap_unordered(work, chunks):
             if res:
                 sols.extend(res)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../helpers/fatal_capture.h"
 #include "elements/reference_elements.h"
 
 namespace {
@@ -14,18 +15,6 @@ namespace {
 const char* kAll[] = {"PO1", "SE2", "SE3", "SE4", "TR3", "TR6", "TR7", "QU4", "QU8",
                       "QU9", "TE4", "T10", "T15", "PE6", "P15", "P18", "P21", "PE7",
                       "PY5", "P13", "P19", "HE8", "H20", "H27", "HE9"};
-
-// Families whose points this kernel does not hold yet: asking for them stops
-// like a family the shape does not know.
-bool unavailable(const std::string& el, const std::string& fam) {
-    const bool tet = el == "TE4" || el == "T10" || el == "T15";
-    auto in = [&](std::initializer_list<const char*> l) {
-        for (auto s : l) if (fam == s) return true;
-        return false;
-    };
-    if (tet) return in({"FPG204"});
-    return false;
-}
 
 struct Rule {
     Int ndim = 0, npg = 0;
@@ -145,6 +134,18 @@ TEST(Elraca, OnlySuppliedOutputsAndNodeCoordinates) {
 // Every family that is held: the weights add up to the measure (twice for
 // ...NOS), points lie in the closed domain, and polynomials of the family's
 // degree are integrated exactly.
+// A family that the reference element does not list stops on the assertion:
+// an unknown name, and names listed for other shapes only.
+TEST(Elraga, UnknownFamilyAsserts) {
+    const char* cases[][2] = {{"TE4", "FPG999"}, {"PY5", "FPG204"}, {"TR3", "FPG74"}, {"HE8", "FPG83"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
+        Int nd = 0, np = 0;
+        std::vector<double> x(3 * 512), w(512);
+        EXPECT_KERNEL_ASSERT(elraga(c[0], c[1], nd, np, x.data(), w.data()), "ifam > 0");
+    }
+}
+
 TEST(Elraga, EveryFamilyWeightsAndDomain) {
     for (const char* el : kAll) {
         Int nbfpg = 0, nbpg[kMaxFamilies];
@@ -153,12 +154,6 @@ TEST(Elraga, EveryFamilyWeightsAndDomain) {
         elraca(el, {.nbfpg = &nbfpg, .fapg = fapg, .nbpg = nbpg, .refeVolu = &vol});
         for (Int f = 0; f < nbfpg; ++f) {
             const std::string fam = fapg[f].str();
-            if (unavailable(el, fam)) {
-                Int nd, np;
-                std::vector<double> x(3 * 512), w(512);
-                EXPECT_ANY_THROW(elraga(el, fam, nd, np, x.data(), w.data())) << el << " " << fam;
-                continue;
-            }
             Rule r = rule(el, fam);
             EXPECT_EQ(r.npg, nbpg[f]) << el << " " << fam;
             double sum = 0;
@@ -353,7 +348,6 @@ TEST(Elraga, HighDegreeSymmetricFamilies) {
         {"TE4", "FPG144", 13, {}},
     };
     for (const Case& c : cases) {
-        if (unavailable(c.el, c.fam)) continue;
         SCOPED_TRACE(std::string(c.el) + " " + c.fam);
         const Rule r = rule(c.el, c.fam);
         const std::string sh = shape_of(c.el);
