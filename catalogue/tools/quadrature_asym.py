@@ -17,7 +17,8 @@ eliminated one at a time:
   - when every candidate fails, the rule takes a random step along the set of exact
     rules and the candidates are tried again.
 The final rule is moved along the same set until every barycentric coordinate is at
-least the requested margin (where it can be), then polished in double precision.
+least the requested margin (where it can be), then polished by Newton steps on
+residuals evaluated in extended precision.
 Not used at build or test time (python3 with NumPy and SciPy).
 
 Usage: quadrature_asym.py DEGREE NPOINTS [--seed S] [--noise A] [--start FILE]
@@ -389,6 +390,23 @@ def push(B, X, w, target, steps=400):
     return X, w
 
 
+def polish(B, X, w, iters=3):
+    """Newton steps on residuals evaluated in extended precision (long double): the
+    basis is orthonormal, so every basis function but the constant integrates to
+    zero and the residual needs no other reference.  Brings the rule to the best
+    that double precision can hold."""
+    n = len(w)
+    for _ in range(iters):
+        V, _ = B.raw(X.astype(np.longdouble))
+        r = V.T @ w.astype(np.longdouble)
+        r[0] -= np.longdouble(1) / 6
+        r = (r * B.norm).astype(np.float64)
+        d = -np.linalg.lstsq(jacobian(B, X, w), r, rcond=1e-14)[0]
+        w = w + d[:n]
+        X = X + d[n:].reshape(3, n).T
+    return X, w
+
+
 def check(X, w, d):
     """Largest relative error on the monomials x^a y^b z^c, a + b + c <= d."""
     err = 0.0
@@ -442,6 +460,7 @@ def main():
             np.savetxt(f"{a.out}.{len(w)}", np.column_stack([X, w]), fmt="%.17g")
     X, w = push(B, X, w, a.margin)
     X, w, nr = newton(B, X, w, iters=30, tol=1e-16)
+    X, w = polish(B, X, w)
     text = "".join(" ".join(f"{v:.17g}" for v in (*x, wi)) + "\n" for x, wi in zip(X, w))
     if a.out:
         open(a.out, "w").write(text)
