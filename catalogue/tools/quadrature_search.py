@@ -75,6 +75,9 @@ from fractions import Fraction
 import numpy as np
 from numpy.polynomial import legendre as npleg
 
+from quadrature_asym import Basis as OrthonormalTet
+from quadrature_asym import collapsed_rule as tet_collapsed_rule
+
 # ---------------------------------------------------------------- domains
 
 
@@ -911,84 +914,30 @@ def worker(opts):
 # then moved along its solution set to the largest smallest barycentric coordinate.
 
 
-def jacobi_h(n, a, b, N, D, dN, dD):
-    """Homogenised Jacobi polynomials Q_k = D^k P_k^(a,b)(N/D), k = 0..n, for each
-    b of the array b, N and D linear forms (m,) with gradients dN, dD (3, m).
-    Returns Q (n+1, len(b), m) and its gradient (n+1, len(b), 3, m)."""
-    b = np.asarray(b, float)[:, None]
-    m = N.shape[0]
-    Q = np.zeros((n + 1, b.shape[0], m))
-    dQ = np.zeros((n + 1, b.shape[0], 3, m))
-    Q[0] = 1.0
-    bb = b[:, :, None]
-    if n >= 1:
-        Q[1] = (a + 1) * D + (a + b + 2) * (N - D) / 2
-        dQ[1] = (a + 1) * dD + (a + bb + 2) * (dN - dD) / 2
-    DD = D * D
-    for k in range(2, n + 1):
-        c0 = 2 * k * (k + a + b) * (2 * k + a + b - 2)
-        c1 = (2 * k + a + b - 1) / c0
-        A = (2 * k + a + b) * (2 * k + a + b - 2)
-        L = A * N + (a * a - b * b) * D
-        c2 = 2 * (k + a - 1) * (k + b - 1) * (2 * k + a + b) / c0
-        Q[k] = c1 * L * Q[k - 1] - c2 * DD * Q[k - 2]
-        dL = A[:, :, None] * dN + (a * a - bb * bb) * dD
-        dQ[k] = (c1[:, :, None] * (dL * Q[k - 1][:, None] + L[:, None] * dQ[k - 1])
-                 - c2[:, :, None] * (2 * D * dD * Q[k - 2][:, None] + DD * dQ[k - 2]))
-    return Q, dQ
-
-
-def tet_orthogonal(X, d):
-    """Orthogonal (not normalised) basis of the polynomials of degree <= d on
-    x, y, z >= 0, x + y + z <= 1 at the points X (m, 3): values (m, n) and
-    gradients (3, m, n). With s = x + y + z, the function (p, q, r) is
-    (x+y)^p P_p((x-y)/(x+y)) s^q P_q^(0,2p+1)((x+y-z)/s) P_r^(0,2p+2q+2)(2s-1)."""
-    idx = np.array([(p, q, t - p - q) for t in range(d + 1) for p in range(t + 1)
-                    for q in range(t + 1 - p)]).T
-    P, Qi, R = idx
-    x, y, z = X[:, 0], X[:, 1], X[:, 2]
-    m = len(x)
-    one, zero = np.ones(m), np.zeros(m)
-    ex, ey, ez = (np.array([one, zero, zero]), np.array([zero, one, zero]),
-                  np.array([zero, zero, one]))
-    s = x + y + z
-    ps = np.arange(d + 1)
-    Q1, dQ1 = jacobi_h(d, 0, [0], x - y, x + y, ex - ey, ex + ey)
-    Q2, dQ2 = jacobi_h(d, 0, 2 * ps + 1, x + y - z, s, ex + ey - ez, ex + ey + ez)
-    Q3, dQ3 = jacobi_h(d, 0, 2 * ps + 2, 2 * s - 1, one, 2 * (ex + ey + ez), np.zeros((3, m)))
-    a, b, c = Q1[P, 0], Q2[Qi, P], Q3[R, P + Qi]
-    G = (dQ1[P, 0] * (b * c)[:, None] + dQ2[Qi, P] * (a * c)[:, None]
-         + dQ3[R, P + Qi] * (a * b)[:, None])
-    return (a * b * c).T, G.transpose(1, 2, 0)
-
-
 class TetBasis:
     """Orthonormal basis of the invariant polynomials of degree <= d on the
-    tetrahedron (values and gradients at points) and the integrals of its members."""
+    tetrahedron (values and gradients at points) and the integrals of its members;
+    built on the orthonormal basis of all the polynomials of quadrature_asym.py,
+    evaluated by recurrences without the loss of digits of the box basis."""
 
     def __init__(self, d):
         self.d = d
-        u, wu = gauss_legendre01(d + 4)
-        a, b, c = np.meshgrid(u, u, u, indexing="ij")
-        wa, wb, wc = np.meshgrid(wu, wu, wu, indexing="ij")
-        X = np.stack([a.ravel(), ((1 - a) * b).ravel(), ((1 - a) * (1 - b) * c).ravel()], 1)
-        W = (wa * wb * wc * (1 - a) ** 2 * (1 - b)).ravel()
-        V = tet_orthogonal(X, d)[0]
-        self.scale = 1 / np.sqrt((V * V * W[:, None]).sum(0))
-        V = V * self.scale
+        self.full = OrthonormalTet(d)
+        X, W = tet_collapsed_rule(d + 2)
+        V = self.full.phi(X)
         # Reynolds projector over the 24 permutations of the barycentrics
         B = np.concatenate([1 - X.sum(1, keepdims=True), X], 1)
         P = np.zeros((V.shape[1],) * 2)
         perms = list(itertools.permutations(range(4)))
         for p in perms:
-            P += (tet_orthogonal(B[:, p][:, 1:], d)[0] * self.scale).T @ (V * W[:, None])
+            P += self.full.phi(B[:, p][:, 1:]).T @ (V * W[:, None])
         evals, evecs = np.linalg.eigh((P + P.T) / (2 * len(perms)))
         self.U = evecs[:, evals > 0.5]
-        self.target = self.U.T @ (V.T @ W)
+        self.target = self.U.T @ self.full.target
 
     def values(self, X):
-        V, G = tet_orthogonal(X, self.d)
-        return (V * self.scale) @ self.U, [(G[i] * self.scale) @ self.U for i in range(3)]
+        V, G = self.full.phi(X, True)
+        return V @ self.U, [g @ self.U for g in G]
 
 
 _tet_bases = {}
