@@ -182,6 +182,25 @@ def step_limit(X, w, dX, dw, frac, skip_w=None, skip_l=None):
     return t
 
 
+def column_scaled(J):
+    """J with unit columns (zero columns left as they are) and the scales."""
+    s = np.linalg.norm(J, axis=0)
+    s[s < 1e-300] = 1
+    return J / s, s
+
+
+def damped(nr, mu, tries, mu_min, trial):
+    """Levenberg-Marquardt damping: trial(mu) gives (state, residual norm) of the
+    step damped by mu; the first step that lowers nr is taken and mu relaxed,
+    else mu grows. Returns (state or None, residual norm, mu)."""
+    for _ in range(tries):
+        state, nrn = trial(mu)
+        if nrn < nr:
+            return state, nrn, max(mu / 10, mu_min)
+        mu *= 10
+    return None, nr, mu
+
+
 def newton(B, X, w, iters=60, tol=1e-13):
     """Damped Gauss-Newton with minimum-norm steps in (x, y, z, w); points that a step
     would carry out of the domain are held and the step recomputed without them."""
@@ -192,25 +211,18 @@ def newton(B, X, w, iters=60, tol=1e-13):
     for _ in range(iters):
         if nr < tol:
             break
-        J = jacobian(B, X, w)
-        s = np.linalg.norm(J, axis=0)
-        s[s == 0] = 1
-        Js = J / s
+        Js, s = column_scaled(jacobian(B, X, w))
         tr = np.trace(Js @ Js.T) / len(r)
-        ok = False
-        for _ in range(10):
+        lam0 = bary(X)
+
+        def trial(mu):
             frozen = np.zeros(n, bool)
             for _round in range(6):
                 Jf = Js.copy()
-                for c in range(3):
-                    Jf[:, n + c * n:n + (c + 1) * n][:, frozen] = 0
-                try:
-                    y = np.linalg.solve(Jf @ Jf.T + mu * tr * np.eye(len(r)), r)
-                except np.linalg.LinAlgError:
-                    break
+                Jf[:, n:].reshape(len(r), 3, n)[:, :, frozen] = 0
+                y = np.linalg.solve(Jf @ Jf.T + mu * tr * np.eye(len(r)), r)
                 step = -(Jf.T @ y) / s
                 dw, dX = step[:n], step[n:].reshape(3, n).T
-                lam0 = bary(X)
                 bad = (bary(X + dX) < 0.05 * lam0).any(1) & ~frozen
                 if not bad.any():
                     break
@@ -218,15 +230,12 @@ def newton(B, X, w, iters=60, tol=1e-13):
             alpha = min(1.0, step_limit(X, w, dX, dw, 0.9))
             Xn, wn = X + alpha * dX, w + alpha * dw
             rn = resid(B, Xn, wn)
-            nrn = np.linalg.norm(rn)
-            if nrn < nr:
-                ok = True
-                mu = max(mu / 10, 1e-14)
-                break
-            mu *= 10
-        if not ok:
+            return (Xn, wn, rn), np.linalg.norm(rn)
+
+        state, nr, mu = damped(nr, mu, 10, 1e-14, trial)
+        if state is None:
             break
-        X, w, r, nr = Xn, wn, rn, nrn
+        X, w, r = state
     return X, w, nr
 
 
@@ -256,30 +265,24 @@ def levenberg_marquardt(B, X, w, iters=80, tol=1e-13, cap=3.0):
             for c in range(3):
                 acc = acc + G[c] * (L[:, c + 1] * ((c + 1 == j) - L[:, j]) * w)[:, None]
             Ju.append(acc.T)
-        J = np.concatenate([(P * w[:, None]).T] + Ju, 1)
-        s = np.linalg.norm(J, axis=0)
-        s[s < 1e-300] = 1
-        Js = J / s
+        Js, s = column_scaled(np.concatenate([(P * w[:, None]).T] + Ju, 1))
         JJ = Js @ Js.T
         tr = np.trace(JJ) / len(r)
-        ok = False
-        for _ in range(12):
+
+        def trial(mu):
             step = -(Js.T @ np.linalg.solve(JJ + mu * tr * np.eye(len(r)), r)) / s
             big = np.abs(step).max()
             if big > cap:
                 step *= cap / big
-            dV, dU = step[:n], step[n:].reshape(4, n).T
-            Xn, wn, Ln = unpack(U + dU, V + dV)
+            Un, Vn = U + step[n:].reshape(4, n).T, V + step[:n]
+            Xn, wn, Ln = unpack(Un, Vn)
             rn = resid(B, Xn, wn)
-            nrn = np.linalg.norm(rn)
-            if nrn < nr:
-                ok = True
-                mu = max(mu / 10, 1e-15)
-                break
-            mu *= 10
-        if not ok:
+            return (Un, Vn, Xn, wn, Ln, rn), np.linalg.norm(rn)
+
+        state, nr, mu = damped(nr, mu, 12, 1e-15, trial)
+        if state is None:
             break
-        U, V, X, w, L, r, nr = U + dU, V + dV, Xn, wn, Ln, rn, nrn
+        U, V, X, w, L, r = state
     return X, w, nr
 
 
