@@ -8,6 +8,7 @@
 #include "jeveux/jeveux.h"
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
+#include "utilitai/ds_reading.h"
 #include "vb/text.h"
 
 namespace {
@@ -121,10 +122,9 @@ void sdchgd(std::string_view champ, std::string_view type) {
 }
 
 void crprno(std::string_view prof, std::string_view base, std::string_view mesh, std::string_view gran, Int nb_equa) {
-    const K19 nume(prof);
-    nume_equa_crsd(nume, base, nb_equa, mesh, gran);
+    nume_equa_crsd(prof, base, nb_equa, mesh, gran);
     // Entry 1 of a nodal numbering always stands for the nodes of the mesh.
     Int i_ligr_mesh = 0;
-    jenonu(jexnom(std::string(nume.view()) + ".LILI", "&MAILLA"), i_ligr_mesh);
+    jenonu(jexnom(dsread::nm(prof, 19, ".LILI"), "&MAILLA"), i_ligr_mesh);
     ASSERT_T(i_ligr_mesh == 1, "i_ligr_mesh .eq. 1");
 }
