@@ -18,6 +18,13 @@ K8 gd_name(Int gd) {
     return n;
 }
 
+// Value i of member k of the integer collection coll (under the caller's mark).
+Int member_value(std::string_view coll, Int k, Int i) {
+    JvSpan<Int> v;
+    jeveuo(jexnum(coll, k), "L", v);
+    return v(i);
+}
+
 // The quantity whose own description answers for gd (itself, or its line
 // quantity for vectors and matrices); the message keys of the caller.
 Int own_quantity(Int gd, std::string_view kmissing, std::string_view kdiffer, std::string_view kcode) {
@@ -50,9 +57,7 @@ Int own_quantity(Int gd, std::string_view kmissing, std::string_view kdiffer, st
 Int nbec(Int gd) {
     jemarq();
     const Int g = own_quantity(gd, "CALCULEL6_22", "CALCULEL6_25", "CALCULEL6_26");
-    JvSpan<Int> d;
-    jeveuo(jexnum("&CATA.GD.DESCRIGD", g), "L", d);
-    const Int nec = d(3);
+    const Int nec = member_value("&CATA.GD.DESCRIGD", g, 3);
     jedema();
     return nec;
 }
@@ -68,7 +73,6 @@ Int nbcmp(Int gd) {
 
 void dgmode(Int mode, const Int* modeloc, const Int* loncum, Int& nec, Int* dg) {
     jemarq();
-    nec = 0;
     dg[0] = 0;
     const Int* w = modeloc + (loncum[mode - 1] - 1);
     nec = nbec(w[1]);
@@ -79,9 +83,7 @@ void dgmode(Int mode, const Int* modeloc, const Int* loncum, Int& nec, Int* dg) 
 
 Int digdel(Int mode) {
     jemarq();
-    JvSpan<Int> m;
-    jeveuo(jexnum("&CATA.TE.MODELOC", mode), "L", m);
-    const Int n = m(3);
+    const Int n = member_value("&CATA.TE.MODELOC", mode, 3);
     jedema();
     return n;
 }
