@@ -34,13 +34,14 @@ Int own_quantity(Int gd, std::string_view kmissing, std::string_view kdiffer, st
     if (code == 1 || code == 2) return gd;
     if (code == 3 || code == 4 || code == 5) {
         const Int g1 = d(4);
-        const std::string self = std::string(gd_name(gd).trimmed()) + " NULLE";
+        // The name is looked up only for a report, not on every query.
+        auto self = [gd] { return std::string(gd_name(gd).trimmed()) + " NULLE"; };
         if (g1 < 1)
-            utmess("F", kmissing, {.valk = {"GRANDEUR LIGNE REFERENCEE PAR", self}, .si = gd});
+            utmess("F", kmissing, {.valk = {"GRANDEUR LIGNE REFERENCEE PAR", self()}, .si = gd});
         if (code != 3) {
             const Int g2 = d(5);
             if (g2 == 0)
-                utmess("F", kmissing, {.valk = {"GRANDEUR COLONNEE REFERENCEE PAR", self}, .si = gd});
+                utmess("F", kmissing, {.valk = {"GRANDEUR COLONNEE REFERENCEE PAR", self()}, .si = gd});
             if (g1 != g2) {
                 const std::string n1 = std::string(gd_name(g1).trimmed()) + " /= ";
                 utmess("F", kdiffer, {.valk = {n1, gd_name(g2), gd_name(gd)}, .vali = {g1, g2, gd}});
