@@ -56,20 +56,27 @@ void one_text(unsigned line, const char* text, PyObject* res, TextOut out) {
     Py_DECREF(res);
 }
 
-// Tuple of the n texts of a table, trailing blanks removed.
-PyObject* names_tuple(Int n, TextTable names) {
-    return MakeTupleString(n, names.p, names.width, nullptr);
+// The first n texts of a tuple answer into the table out.
+void table_texts(PyObject* res, Int n, TextTable out) {
+    convertxt(n, res, out.p, out.width);
+    Py_DECREF(res);
+}
+
+// Calls method with the tuple of the n texts of a table, trailing blanks
+// removed.
+PyObject* call_with_names(unsigned line, const char* text, const char* method, Int n, TextTable names) {
+    PyObject* tup = MakeTupleString(n, names.p, names.width, nullptr);
+    if (tup == nullptr) catalogue_abort(line, text);
+    PyObject* res = call_catalogue(line, text, method, "(O)", tup);
+    Py_DECREF(tup);
+    return res;
 }
 
 }  // namespace
 
 void lccree(Int nbkit, TextTable lkit, TextOut compor) {
     static const char* text = "Echec lors de la creation du comportement (lccree/create) !";
-    PyObject* tup = names_tuple(nbkit, lkit);
-    if (tup == nullptr) catalogue_abort(__LINE__, text);
-    PyObject* res = call_catalogue(__LINE__, text, "create", "(O)", tup);
-    Py_DECREF(tup);
-    one_text(__LINE__, text, res, compor);
+    one_text(__LINE__, text, call_with_names(__LINE__, text, "create", nbkit, lkit), compor);
 }
 
 void lcalgo(std::string_view compor, TextOut algo) {
@@ -92,17 +99,13 @@ void lcinfo(std::string_view compor, Int& numlc, Int& nbvari, Int& nbvari_exte) 
 void lcvari(std::string_view compor, Int nbvari, TextTable nomvar) {
     static const char* text =
         "Echec lors de la recuperation des noms des variables internes du comportement (lcvari/get_vari) !";
-    PyObject* res = call_with_text(__LINE__, text, "get_vari", compor);
-    convertxt(nbvari, res, nomvar.p, nomvar.width);
-    Py_DECREF(res);
+    table_texts(call_with_text(__LINE__, text, "get_vari", compor), nbvari, nomvar);
 }
 
 void lcextevari(std::string_view compor, Int nbvari, TextTable nomvar) {
     static const char* text = "Echec lors de la recuperation des noms des variables externes du comportement "
                               "(lcvariexte/get_variexte) !";
-    PyObject* res = call_with_text(__LINE__, text, "get_variexte", compor);
-    convertxt(nbvari, res, nomvar.p, nomvar.width);
-    Py_DECREF(res);
+    table_texts(call_with_text(__LINE__, text, "get_variexte", compor), nbvari, nomvar);
 }
 
 void lctest(std::string_view compor, std::string_view prop, std::string_view valeur, Int& iret) {
@@ -154,14 +157,10 @@ void lcreguvisc(std::string_view compor, TextOut name) {
 
 void lckitread(Int nbkit, TextTable lkit, TextTable lrela) {
     static const char* text = "Echec lors de la lecture du kit (lckitread/get_kit) !";
-    PyObject* tup = names_tuple(nbkit, lkit);
-    if (tup == nullptr) catalogue_abort(__LINE__, text);
-    PyObject* res = call_catalogue(__LINE__, text, "get_kit", "(O)", tup);
-    Py_DECREF(tup);
+    PyObject* res = call_with_names(__LINE__, text, "get_kit", nbkit, lkit);
     if (nbkit != 5) {
         Py_DECREF(res);
         catalogue_abort(__LINE__, text);
     }
-    convertxt(4, res, lrela.p, lrela.width);
-    Py_DECREF(res);
+    table_texts(res, 4, lrela);
 }

@@ -19,6 +19,13 @@ K8 gd_name(Int gd) {
     return n;
 }
 
+// Value i of member k of the integer collection coll (under the caller's mark).
+Int member_value(std::string_view coll, Int k, Int i) {
+    JvSpan<Int> v;
+    jeveuo(jexnum(coll, k), "L", v);
+    return v(i);
+}
+
 // The quantity whose own description answers for gd (itself, or its line
 // quantity for vectors and matrices); the message keys of the caller.
 Int own_quantity(Int gd, std::string_view kmissing, std::string_view kdiffer, std::string_view kcode) {
@@ -28,13 +35,14 @@ Int own_quantity(Int gd, std::string_view kmissing, std::string_view kdiffer, st
     if (code == 1 || code == 2) return gd;
     if (code == 3 || code == 4 || code == 5) {
         const Int g1 = d(4);
-        const std::string self = std::string(gd_name(gd).trimmed()) + " NULLE";
+        // The name is looked up only for a report, not on every query.
+        auto self = [gd] { return std::string(gd_name(gd).trimmed()) + " NULLE"; };
         if (g1 < 1)
-            utmess("F", kmissing, {.valk = {"GRANDEUR LIGNE REFERENCEE PAR", self}, .si = gd});
+            utmess("F", kmissing, {.valk = {"GRANDEUR LIGNE REFERENCEE PAR", self()}, .si = gd});
         if (code != 3) {
             const Int g2 = d(5);
             if (g2 == 0)
-                utmess("F", kmissing, {.valk = {"GRANDEUR COLONNEE REFERENCEE PAR", self}, .si = gd});
+                utmess("F", kmissing, {.valk = {"GRANDEUR COLONNEE REFERENCEE PAR", self()}, .si = gd});
             if (g1 != g2) {
                 const std::string n1 = std::string(gd_name(g1).trimmed()) + " /= ";
                 utmess("F", kdiffer, {.valk = {n1, gd_name(g2), gd_name(gd)}, .vali = {g1, g2, gd}});
@@ -51,9 +59,7 @@ Int own_quantity(Int gd, std::string_view kmissing, std::string_view kdiffer, st
 Int nbec(Int gd) {
     jemarq();
     const Int g = own_quantity(gd, "CALCULEL6_22", "CALCULEL6_25", "CALCULEL6_26");
-    JvSpan<Int> d;
-    jeveuo(jexnum("&CATA.GD.DESCRIGD", g), "L", d);
-    const Int nec = d(3);
+    const Int nec = member_value("&CATA.GD.DESCRIGD", g, 3);
     jedema();
     return nec;
 }
@@ -69,7 +75,6 @@ Int nbcmp(Int gd) {
 
 void dgmode(Int mode, const Int* modeloc, const Int* loncum, Int& nec, Int* dg) {
     jemarq();
-    nec = 0;
     dg[0] = 0;
     const Int* w = modeloc + (loncum[mode - 1] - 1);
     nec = nbec(w[1]);
@@ -80,9 +85,7 @@ void dgmode(Int mode, const Int* modeloc, const Int* loncum, Int& nec, Int* dg) 
 
 Int digdel(Int mode) {
     jemarq();
-    JvSpan<Int> m;
-    jeveuo(jexnum("&CATA.TE.MODELOC", mode), "L", m);
-    const Int n = m(3);
+    const Int n = member_value("&CATA.TE.MODELOC", mode, 3);
     jedema();
     return n;
 }

@@ -109,8 +109,29 @@ char status_letter(Int code) { return code >= 1 && code <= 4 ? kStatus[code - 1]
 // 24 characters of the collection's name followed by k in 8 characters.
 std::string member_label(std::string_view coll, Int k) { return head(coll, 24) + fi(k, 8); }
 
-// Slots chosen by a class letter (blank: every slot before the first '$').
-std::vector<Int> listed_classes(std::string_view letter) { return classes_of(letter); }
+// Kind of the object named nom (0 unknown, 1 simple object, 2 collection or
+// member); the search leaves the object in the registers.
+Int search(const FixedText<32>& nom) {
+    Int result = 0;
+    jjvern(nom, 0, result);
+    return result;
+}
+
+// Releases the simple object id of class ic, loaded for a listing under acc.
+void release_object(Int ic, Int id, std::string_view acc) {
+    Registers& r = jvs().reg;
+    r.osclass = ic;
+    r.osid = id;
+    jjlide("JEIMPO", acc, 1);
+}
+
+// Releases collection coid of class ic, loaded for a listing under acc.
+void release_collection(std::string_view caller, Int ic, Int coid, std::string_view acc) {
+    Registers& r = jvs().reg;
+    r.coclass = ic;
+    r.coid = coid;
+    jjlide(caller, acc, 2);
+}
 
 // Attributes printed by jeimpa (chars: characters of a text, 0 an integer).
 struct Attr {
@@ -248,8 +269,7 @@ void jeimpa(Int unit, std::string_view name, std::string_view mess) {
     Registers& r = s.reg;
     const StoreLevel lvl;
     const FixedText<32> nom(name);
-    Int result = 0;
-    jjvern(nom, 0, result);
+    const Int result = search(nom);
     if (result == 0) utmess("F", "JEVEUX_26", {.valk = {nom.sub(1, 24)}});
     Int ic = 0, id = 0, descpos = 0, kind = 0;
     bool member = false;
@@ -328,8 +348,7 @@ void jeimpo(Int unit, std::string_view name, std::string_view mess) {
     Registers& r = s.reg;
     const StoreLevel lvl;
     const FixedText<32> nom(name);
-    Int result = 0;
-    jjvern(nom, 0, result);
+    const Int result = search(nom);
     if (result == 0) {
         utmess("A", "JEVEUX_26", {.valk = {nom.sub(1, 24)}});
         lvl.restore();
@@ -348,9 +367,7 @@ void jeimpo(Int unit, std::string_view name, std::string_view mess) {
             Int index = 0;
             jjalty(c.TYPE(id), ltyp, 'L', 1, index);
             jjimpo(unit, c.IADM1(id), 0, 0, c.GENR(id), c.TYPE(id), ltyp, size, mess);
-            r.osclass = ic;
-            r.osid = id;
-            jjlide("JEIMPO", nom, 1);
+            release_object(ic, id, nom);
         }
         lvl.restore();
         return;
@@ -384,9 +401,7 @@ void jeimpo(Int unit, std::string_view name, std::string_view mess) {
                 Int index = 0;
                 jjalty(type, ltyp, 'L', 3, index);
                 jjimpo(unit, member_pos(k), 0, k, genre, type, ltyp, size, mess);
-                r.coclass = ic;
-                r.coid = coid;
-                jjlide("JEIMPO", nom, 2);
+                release_collection("JEIMPO", ic, coid, nom);
             }
         } else {
             bool ok = true;
@@ -414,8 +429,7 @@ void jeimpo(Int unit, std::string_view name, std::string_view mess) {
         }
     } else if (dispersed) {
         for (Int k = 1; k <= m; ++k) {
-            const bool loaded = member_pos(k) == 0;
-            if (loaded) {
+            if (member_pos(k) == 0) {
                 if (member_rec(k) == 0) continue;
                 r.ocnum = k;
                 Int index = 0;
@@ -423,11 +437,9 @@ void jeimpo(Int unit, std::string_view name, std::string_view mess) {
             }
             jjimpo(unit, member_pos(k), 0, k, genre, type, ltyp, ltyp * member_len(k), mess);
             r.reqnum = k;
-            r.coclass = ic;
-            r.coid = coid;
             FixedText<32> acc(nom.sub(1, 24));
             std::memcpy(acc.data() + 24, "$$XNUM  ", 8);
-            jjlide("JEIMPO", acc, 2);
+            release_collection("JEIMPO", ic, coid, acc);
         }
     } else {
         const Int size = ltyp * c.LONO(ideso);
@@ -441,9 +453,7 @@ void jeimpo(Int unit, std::string_view name, std::string_view mess) {
             utmess("A", "JEVEUX_28", {.valk = {nom.sub(1, 24)}});
         }
     }
-    r.coclass = ic;
-    r.coid = coid;
-    jjlide("JEIMPO", FixedText<32>(nom.sub(1, 24)), 2);
+    release_collection("JEIMPO", ic, coid, FixedText<32>(nom.sub(1, 24)));
     lvl.restore();
 }
 
@@ -481,8 +491,7 @@ void jeprat(Int unit, std::string_view name, std::string_view attrname, std::str
         lvl.restore();
         return;
     }
-    Int result = 0;
-    jjvern(nom, 0, result);
+    const Int result = search(nom);
     if (result == 2) {
         const Int ic = r.coclass, coid = r.coid;
         Int descpos = 0;
@@ -491,9 +500,7 @@ void jeprat(Int unit, std::string_view name, std::string_view attrname, std::str
         if (j == 0) utmess("F", "JEVEUX1_17", {.valk = {attr.view()}});
         const Int obj = desc_word(descpos, j + 1);
         if (obj > 0) print_obj(ic, obj);
-        r.coclass = ic;
-        r.coid = coid;
-        jjlide("JEIMPO", FixedText<32>(nom.sub(1, 24)), 2);
+        release_collection("JEIMPO", ic, coid, FixedText<32>(nom.sub(1, 24)));
     } else if (result == 1 && attr.view().substr(0, 2) == "&&") {
         if (rank(cidpar, 3) == 0) utmess("F", "JEVEUX1_17", {.valk = {attr.view()}});
         FixedText<32> part(nom.sub(1, 24));
@@ -509,9 +516,7 @@ void jeprat(Int unit, std::string_view name, std::string_view attrname, std::str
             Int index = 0;
             jjalty(c.TYPE(id), c.LTYP(id), 'L', 1, index);
             print_obj(ic, id);
-            r.osclass = ic;
-            r.osid = id;
-            jjlide("JEIMPO", part, 1);
+            release_object(ic, id, part);
         }
     } else {
         utmess("F", "JEVEUX1_18", {.valk = {FixedText<32>(attr.view()).view(), nom.view()}});
@@ -523,7 +528,7 @@ void jeimpr(Int unit, std::string_view letter, std::string_view mess) {
     if (unit <= 0) return;
     JvStore& s = jvs();
     const Out o(unit);
-    for (const Int ic : listed_classes(letter)) {
+    for (const Int ic : classes_of(letter)) {
         const char l = s.classe[ic - 1];
         if (l == ' ') continue;
         JvClass& c = cl(ic);
@@ -551,11 +556,10 @@ void jeimpr(Int unit, std::string_view letter, std::string_view mess) {
 void jeimpd(Int unit, std::string_view letter, std::string_view mess) {
     if (unit <= 0) return;
     JvStore& s = jvs();
-    Registers& r = s.reg;
     const StoreLevel lvl;
     {
         const Out o(unit);
-        for (const Int ic : listed_classes(letter)) {
+        for (const Int ic : classes_of(letter)) {
             const char l = s.classe[ic - 1];
             if (l == ' ') continue;
             JvClass& c = cl(ic);
@@ -593,8 +597,7 @@ void jeimpd(Int unit, std::string_view letter, std::string_view mess) {
                           c.IADD1(i), c.IADD2(i));
                 if (c.GENR(i) != 'X') continue;
                 const FixedText<32> coll(nm.substr(0, 24));
-                Int result = 0;
-                jjvern(coll, 0, result);
+                search(coll);
                 Int descpos = 0;
                 jjallc(ic, i, 'L', descpos);
                 if (desc_word(descpos, 3) != 0) {
@@ -608,9 +611,7 @@ void jeimpd(Int unit, std::string_view letter, std::string_view mess) {
                               c.LTYP(ideso), lono, vadd[2 * k - 2], vadd[2 * k - 1]);
                     }
                 }
-                r.coclass = ic;
-                r.coid = i;
-                jjlide("JEIMPO", coll, 2);
+                release_collection("JEIMPO", ic, i, coll);
             }
             o.empty();
             o.empty();
@@ -695,8 +696,7 @@ void jelgdq(std::string_view name, double& bytes, Int& nseg) {
     bytes = 0;
     nseg = 0;
     const FixedText<32> nom(name);
-    Int result = 0;
-    jjvern(nom, 0, result);
+    const Int result = search(nom);
     if (result == 0) utmess("F", "JEVEUX_26", {.valk = {nom.sub(1, 24)}});
     if (result == 1) {
         JvClass& c = cl(r.osclass);
@@ -729,9 +729,7 @@ void jelgdq(std::string_view name, double& bytes, Int& nseg) {
             nseg += 1;
         }
     }
-    r.coclass = ic;
-    r.coid = coid;
-    jjlide("JEIMPA", FixedText<32>(nom.sub(1, 24)), 2);
+    release_collection("JEIMPA", ic, coid, FixedText<32>(nom.sub(1, 24)));
     lvl.restore();
 }
 
@@ -750,7 +748,6 @@ void check_frame(Int b) {
 
 void jxveri() {
     JvStore& s = jvs();
-    Registers& r = s.reg;
     if (s.mem.dynmode != 1 && s.mem.dynmode != 2) return;
     Int last = 0;
     while (last < nslots && s.classe[last] != '$') ++last;
@@ -763,8 +760,7 @@ void jxveri() {
             ASSERT_T(isdc == 1 || isdc == 2, "isdc .eq. 1 .or. isdc .eq. 2");
             if (isdc == 2 && c.GENR(j) == 'X') {
                 const FixedText<32> nom(c.RNOM(j).substr(0, 24));
-                Int result = 0;
-                jjvern(nom, 0, result);
+                search(nom);
                 Int descpos = 0;
                 jjallc(ic, j, 'L', descpos);
                 const Int m = desc_word(descpos, 1);
@@ -774,9 +770,7 @@ void jxveri() {
                     for (Int k = 1; k <= m; ++k)
                         if (viadm[2 * k - 1] != 0) check_frame(viadm[2 * k - 2]);
                 }
-                r.coclass = ic;
-                r.coid = j;
-                jjlide("JEIMPO", nom, 2);
+                release_collection("JEIMPO", ic, j, nom);
             } else {
                 check_frame(a);
             }

@@ -33,7 +33,15 @@ Int4 open_on_current(MPI_Fint& comm, Int4& rank) {
     return nbproc;
 }
 
-// The same, starting the timer of the MPI exchanges.
+// The same for an exchange: on a single process there is nothing to
+// exchange, the mark is closed again and the answer is false.
+bool open_exchange(MPI_Fint& comm, Int4& rank) {
+    if (open_on_current(comm, rank) != 1) return true;
+    jedema();
+    return false;
+}
+
+// Opens a mark as open_on_current, starting the timer of the MPI exchanges.
 Int4 begin_timed(MPI_Fint& comm) {
     Int4 rank = 0;
     const Int4 nbproc = open_on_current(comm, rank);
@@ -60,8 +68,6 @@ void allreduce_t(const Complex* s, Complex* r, Int4 n, MPI_Fint op, MPI_Fint c) 
 void allreduce_t(const Int* s, Int* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_allreduce_i(s, r, n, op, c); }
 void allreduce_t(const Int4* s, Int4* r, Int4 n, MPI_Fint op, MPI_Fint c) { vbmpi_allreduce_i4(s, r, n, op, c); }
 
-// One collective operation on count values of type T: either the vector vec
-// or the scalar scal (exactly one is given).
 // Store type letter of each value type.
 template <typename T>
 constexpr char type_letter() {
@@ -71,6 +77,8 @@ constexpr char type_letter() {
     return 'S';
 }
 
+// One collective operation on count values of type T: either the vector vec
+// or the scalar scal (exactly one is given).
 template <typename T>
 void combine(std::string_view op, MPI_Fint mpiop, Int count, T* vec, T* scal, const std::optional<Int>& bcrank,
              Int4 rank, MPI_Fint comm) {
@@ -182,11 +190,7 @@ void vbmpi_comm_vect(std::string_view op, std::string_view type, const VbmpiValu
 void vbmpi_comm_mvect(std::string_view op, std::string_view type, const VbmpiValues& v) {
     MPI_Fint mpicou = 0;
     Int4 rank = 0;
-    const Int4 nbpro4 = open_on_current(mpicou, rank);
-    if (nbpro4 == 1) {
-        jedema();
-        return;
-    }
+    if (!open_exchange(mpicou, rank)) return;
     const bool scal = v.sci || v.sci4 || v.scr || v.scc;
     Int count = 1;
     if (!scal) {
@@ -220,11 +224,7 @@ void vbmpi_comm_mvect(std::string_view op, std::string_view type, const VbmpiVal
 void vbmpi_comm_jev(std::string_view op, std::string_view name) {
     MPI_Fint mpicou = 0;
     Int4 rank = 0;
-    const Int4 nbpro4 = open_on_current(mpicou, rank);
-    if (nbpro4 == 1) {
-        jedema();
-        return;
-    }
+    if (!open_exchange(mpicou, rank)) return;
     K8 xous, typsca, stock;
     jelira(name, "XOUS", xous);
     const std::string_view kind = xous.trimmed();

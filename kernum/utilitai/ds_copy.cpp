@@ -86,6 +86,30 @@ void copy_groups(std::string_view src, std::string_view dst, std::string_view ki
     }
 }
 
+// Owner of the names made for a field copied on the global base: the result of
+// the current command, or without one the copy's own first 8 characters.
+K8 copy_owner(const std::string& d) {
+    K8 result;
+    K16 type, command;
+    getres(result, type, command);
+    if (trim_right(result.view()).empty()) result = K8(d.substr(0, 8));
+    return result;
+}
+
+// Copies the structure from, of the given type, under a new name of owner
+// (pattern with its characters first..last made unique), and writes that
+// name at position pos of the text vector ref.
+void copy_renamed(std::string_view base, std::string_view type, std::string_view from, const K8& owner,
+                  std::string_view pattern, Int first, Int last, const std::string& ref, Int pos) {
+    K24 name(pattern);
+    gnomsd(owner, name, first, last);
+    const std::string name19(name.view().substr(0, 19));
+    copis2(type, base, from, name19);
+    JvSpan<K24> v;
+    jeveuo(ref, "E", v);
+    v(pos) = K24(name19);
+}
+
 // A result container: its objects, and each stored field copied under the
 // destination's first 8 characters.
 void copy_result(std::string_view base, std::string_view src, std::string_view dst) {
@@ -214,21 +238,12 @@ void copich(std::string_view base, std::string_view source, std::string_view des
     if (tag == "CHNO") {
         dup(base, s, d, 19, {".REFE", ".VALE"});
         if (global) {
-            K8 result;
-            K16 type, command;
-            getres(result, type, command);
-            if (trim_right(result.view()).empty()) result = K8(d.substr(0, 8));
+            const K8 owner = copy_owner(d);
             K24 q;
             dismoi("NUME_EQUA", d, "CHAM_NO", {.repk = q});
-            if (!trim_right(q.view()).empty() && q.view().substr(0, 8) != result.view()) {
-                K24 p("12345678.NUMEQ00000.PRNO");
-                gnomsd(result, p, 15, 19);
-                const std::string p19(p.view().substr(0, 19));
-                copis2("NUME_EQUA", base, q.view().substr(0, 19), p19);
-                JvSpan<K24> refe;
-                jeveuo(d + ".REFE", "E", refe);
-                refe(2) = K24(p19);
-            }
+            if (!trim_right(q.view()).empty() && q.view().substr(0, 8) != owner.view())
+                copy_renamed(base, "NUME_EQUA", q.view().substr(0, 19), owner, "12345678.NUMEQ00000.PRNO", 15, 19,
+                             d + ".REFE", 2);
         }
     } else if (tag == "CHGO") {
         dup(base, s, d, 19, {".DESC", ".VALE"});
@@ -237,22 +252,12 @@ void copich(std::string_view base, std::string_view source, std::string_view des
     } else if (tag == "CHML") {
         dup(base, s, d, 19, {".CELD", ".CELK", ".CELV"});
         if (global) {
-            K8 result;
-            K16 type, command;
-            getres(result, type, command);
+            const K8 owner = copy_owner(d);
             K24 l;
             dismoi("NOM_LIGREL", d, "CHAM_ELEM", {.repk = l});
-            // Without a current result the copy's own name owns the group list.
-            if (trim_right(result.view()).empty()) result = K8(d.substr(0, 8));
-            if (l.view().substr(0, 8) != result.view() && l.view().substr(8, 7) != ".MODELE") {
-                K24 g("12345678.LIGR000000.LIEL");
-                gnomsd(result, g, 14, 19);
-                const std::string g19(g.view().substr(0, 19));
-                copis2("LIGREL", base, l.view().substr(0, 19), g19);
-                JvSpan<K24> celk;
-                jeveuo(d + ".CELK", "E", celk);
-                celk(1) = K24(g19);
-            }
+            if (l.view().substr(0, 8) != owner.view() && l.view().substr(8, 7) != ".MODELE")
+                copy_renamed(base, "LIGREL", l.view().substr(0, 19), owner, "12345678.LIGR000000.LIEL", 14, 19,
+                             d + ".CELK", 1);
         }
     } else if (tag == "RESL") {
         dup(base, s, d, 19, {".DESC", ".NOLI", ".RESL"});

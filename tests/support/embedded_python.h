@@ -5,6 +5,8 @@
 #pragma once
 #include <Python.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 extern "C" void initVimboModules();
@@ -17,4 +19,14 @@ inline bool start_embedded_python() {
                               "import code_vimbo.testing\n"
                               "code_vimbo.testing.register_for_tests()\n";
     return PyRun_SimpleString(setup.c_str()) == 0;
+}
+
+// Start of a unit-test process: moves into the work directory named by
+// VB_TEST_WORKDIR (made when missing), then starts the interpreter as above.
+inline bool start_unit_test_process() {
+    if (const char* wd = std::getenv("VB_TEST_WORKDIR")) {
+        std::filesystem::create_directories(wd);
+        std::filesystem::current_path(wd);
+    }
+    return start_embedded_python();
 }

@@ -5,18 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "embedded_python.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    if (const char* wd = std::getenv("VB_TEST_WORKDIR")) {
-        std::filesystem::create_directories(wd);
-        std::filesystem::current_path(wd);
-    }
-    if (!start_embedded_python()) return 2;
+    if (!start_unit_test_process()) return 2;
     const int rc = RUN_ALL_TESTS();
     std::fflush(stdout);
     // The store and MPI are not finalised here: each test cleans up what it made.

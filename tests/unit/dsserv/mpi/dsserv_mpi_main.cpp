@@ -6,19 +6,13 @@
 #include <mpi.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 #include "../../../support/embedded_python.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    if (const char* wd = std::getenv("VB_TEST_WORKDIR")) {
-        std::filesystem::create_directories(wd);
-        std::filesystem::current_path(wd);
-    }
-    if (!start_embedded_python()) return 2;
+    if (!start_unit_test_process()) return 2;
     int rc = RUN_ALL_TESTS();
     int worst = rc;
     MPI_Allreduce(&rc, &worst, 1, MPI_INT, MPI_MAX, MPI_COMM_WORLD);
