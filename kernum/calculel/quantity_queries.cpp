@@ -75,6 +75,7 @@ Int nbcmp(Int gd) {
 
 void dgmode(Int mode, const Int* modeloc, const Int* loncum, Int& nec, Int* dg) {
     jemarq();
+    nec = 0;  // stays 0 when the quantity's description stops the run
     dg[0] = 0;
     const Int* w = modeloc + (loncum[mode - 1] - 1);
     nec = nbec(w[1]);
