@@ -33,7 +33,6 @@ constexpr Route routes[] = {
     {"FOND_FISS", dismff, 8},    {"CARTE_COMPOR", dismco, 19},  {"RESU_DYNA", dismdy, 8},
 };
 
-bool starts(std::string_view q, std::string_view head) { return q.substr(0, head.size()) == head; }
 
 }  // namespace
 
@@ -74,70 +73,66 @@ void dismoi(std::string_view questi, std::string_view nomobz, std::string_view t
 // the kind, item 3 the number of coding integers, items 4 and 5 the simple
 // quantities under a vector or matrix kind).
 void dismgd(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier) {
-    jemarq();
-    repi = 0;
-    ier = 0;
-    Answer rep;
-    const K8 gd(nomobz);
-    const Int num = numero("&CATA.GD.NOMGD", gd);
-    const K24 q24(questi);
-    const std::string_view q = q24.view();
-    if (q.substr(0, 7) == "NUM_GD ") {
-        repi = num;
-    } else {
-        if (num == 0) utmess("F", "UTILITAI_61", {.sk = gd.view()});
-        JvSpan<Int> d;
-        jeveuo(jexnum("&CATA.GD.DESCRIGD", num), "L", d);
-        const Int kind = d(1);
-        const auto needs_components = [&] {
-            if (kind >= 3) utmess("F", "UTILITAI_60");
-        };
-        if (q.substr(0, 12) == "TYPE_MATRICE") {
-            rep = kind == 4 ? "SYMETRI" : kind == 5 ? "NON_SYM" : "";
-        } else if (q.substr(0, 9) == "NUM_GD_SI") {
-            if (kind == 1) {
-                repi = num;
-            } else if (kind == 3 || kind == 4) {
-                repi = d(4);
-            } else if (kind == 5) {
-                if (d(4) != d(5)) utmess("F", "UTILITAI_57");
-                repi = d(4);
-            } else {
-                ASSERT_T(false, ".false.");
-            }
-        } else if (q.substr(0, 9) == "NOM_GD_SI") {
-            if (kind < 3) {
-                rep = gd.view();
-            } else {
-                if (kind == 5 && d(4) != d(5)) utmess("F", "UTILITAI_59");
-                rep = nom("&CATA.GD.NOMGD", d(4)).view().substr(0, 8);
-            }
-        } else if (feq(q, "NB_EC")) {
-            needs_components();
-            repi = d(3);
-        } else if (feq(q, "NB_CMP_MAX")) {
-            needs_components();
-            repi = ilira(jexnom("&CATA.GD.NOMCMP", gd), "LONMAX");
-        } else if (feq(q, "NU_CMP_LAGR")) {
-            needs_components();
-            JvSpan<K8> cmp;
-            jeveuo(jexnom("&CATA.GD.NOMCMP", gd), "L", cmp);
-            repi = 0;
-            for (Int k = 1; k <= cmp.size(); ++k)
-                if (cmp(k) == "LAGR") {
-                    repi = k;
-                    break;
-                }
-        } else if (feq(q, "TYPE_SCA")) {
-            JvSpan<K8> t;
-            jeveuo("&CATA.GD.TYPEGD", "L", t);
-            rep = t(num).view();
+    answer<8>(questi, nomobz, repi, repk, ier, [&](const std::string& n, std::string_view, Answer& rep) {
+        const K8 gd(n);
+        const Int num = numero("&CATA.GD.NOMGD", gd);
+        const K24 q24(questi);
+        const std::string_view q = q24.view();
+        if (q.substr(0, 7) == "NUM_GD ") {
+            repi = num;
         } else {
-            ier = 1;
+            if (num == 0) utmess("F", "UTILITAI_61", {.sk = gd.view()});
+            JvSpan<Int> d;
+            jeveuo(jexnum("&CATA.GD.DESCRIGD", num), "L", d);
+            const Int kind = d(1);
+            const auto needs_components = [&] {
+                if (kind >= 3) utmess("F", "UTILITAI_60");
+            };
+            if (q.substr(0, 12) == "TYPE_MATRICE") {
+                rep = kind == 4 ? "SYMETRI" : kind == 5 ? "NON_SYM" : "";
+            } else if (q.substr(0, 9) == "NUM_GD_SI") {
+                if (kind == 1) {
+                    repi = num;
+                } else if (kind == 3 || kind == 4) {
+                    repi = d(4);
+                } else if (kind == 5) {
+                    if (d(4) != d(5)) utmess("F", "UTILITAI_57");
+                    repi = d(4);
+                } else {
+                    ASSERT_T(false, ".false.");
+                }
+            } else if (q.substr(0, 9) == "NOM_GD_SI") {
+                if (kind < 3) {
+                    rep = gd.view();
+                } else {
+                    if (kind == 5 && d(4) != d(5)) utmess("F", "UTILITAI_59");
+                    rep = nom("&CATA.GD.NOMGD", d(4)).view().substr(0, 8);
+                }
+            } else if (feq(q, "NB_EC")) {
+                needs_components();
+                repi = d(3);
+            } else if (feq(q, "NB_CMP_MAX")) {
+                needs_components();
+                repi = ilira(jexnom("&CATA.GD.NOMCMP", gd), "LONMAX");
+            } else if (feq(q, "NU_CMP_LAGR")) {
+                needs_components();
+                JvSpan<K8> cmp;
+                jeveuo(jexnom("&CATA.GD.NOMCMP", gd), "L", cmp);
+                repi = 0;
+                for (Int k = 1; k <= cmp.size(); ++k)
+                    if (cmp(k) == "LAGR") {
+                        repi = k;
+                        break;
+                    }
+            } else if (feq(q, "TYPE_SCA")) {
+                JvSpan<K8> t;
+                jeveuo("&CATA.GD.TYPEGD", "L", t);
+                rep = t(num).view();
+            } else {
+                ier = 1;
+            }
         }
-    }
-    fassign(repk, rep);
-    jedema();
+    });
 }
 
 void dismph(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier) {
@@ -195,69 +190,61 @@ void dismpm(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
 }
 
 void dismct(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier) {
-    jemarq();
-    repi = 0;
-    ier = 0;
-    ASSERT_T(nomobz.substr(0, 1) == "&", "nomobz .eq. '&'");
-    const Int nbtm = ilira("&CATA.TM.NBNO", "NUTIOC");
-    if (feq(questi, "NB_TYPE_MA")) {
-        repi = nbtm;
-    } else if (feq(questi, "NB_NO_MAX")) {
-        for (Int k = 1; k <= nbtm; ++k) {
-            JvSpan<Int> n;
-            jeveuo(jexnum("&CATA.TM.NBNO", k), "L", n);
-            repi = std::max(repi, n(1));
+    answer<1>(questi, nomobz, repi, repk, ier, [&](const std::string&, std::string_view, Answer&) {
+        ASSERT_T(nomobz.substr(0, 1) == "&", "nomobz .eq. '&'");
+        const Int nbtm = ilira("&CATA.TM.NBNO", "NUTIOC");
+        if (feq(questi, "NB_TYPE_MA")) {
+            repi = nbtm;
+        } else if (feq(questi, "NB_NO_MAX")) {
+            for (Int k = 1; k <= nbtm; ++k) {
+                JvSpan<Int> n;
+                jeveuo(jexnum("&CATA.TM.NBNO", k), "L", n);
+                repi = std::max(repi, n(1));
+            }
+        } else {
+            ier = 1;
         }
-    } else {
-        ier = 1;
-    }
-    fassign(repk, "");
-    jedema();
+    });
 }
 
 void dismic(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier) {
-    jemarq();
-    repi = 0;
-    ier = 0;
-    Answer rep;
-    const std::string n = nm(nomobz, 19);
-    const auto all = [&](std::initializer_list<std::string_view> sfx) {
-        for (std::string_view s : sfx)
-            if (!exists(n + std::string(s))) return false;
-        return true;
-    };
-    const K24 q24(questi);
-    const std::string_view q = q24.view();
-    if (starts(q, "RESULTAT")) {
-        if (all({".NOVA", ".DESC", ".ORDR", ".TAVA", ".TACH"})) rep = "OUI";
-    } else if (starts(q, "TABLE")) {
-        if (all({".TBBA", ".TBNP", ".TBLP"})) rep = "OUI";
-    } else if (starts(q, "CHAM_NO")) {
-        if (exists(n + ".REFE") && docu(n + ".REFE") == "CHNO") rep = "OUI";
-    } else if (starts(q, "CHAM_ELEM")) {
-        if (exists(n + ".CELD")) rep = "OUI";
-    } else if (starts(q, "TYPE")) {
-        if (all({".TYPE", ".NOPA", ".NOVA"})) {
-            rep = "TABLE";
-        } else if (exists(n + ".DESC")) {
-            const K24 tag = docu(n + ".DESC");
-            ASSERT_T(!(tag == "CHNO"), "docu .ne. 'CHNO'");
-            K16 t;
-            if (result_type(tag.view(), t))
-                rep = t.view();
-            else
-                ier = 1;
-        } else if (exists(n + ".REFE")) {
-            rep = "CHAM_NO";
-        } else if (exists(n + ".CELD")) {
-            rep = "CHAM_ELEM";
-        } else if (exists(n + ".PROL")) {
-            const K24 kind = text_item(n + ".PROL", 1);
-            if (kind == "CONSTANTE" || kind == "FONCTION" || kind == "NAPPE" || kind == "FONCT_C") rep = "FONCTION";
+    answer<19>(questi, nomobz, repi, repk, ier, [&](const std::string& n, std::string_view, Answer& rep) {
+        const auto all = [&](std::initializer_list<std::string_view> sfx) {
+            for (std::string_view s : sfx)
+                if (!exists(n + std::string(s))) return false;
+            return true;
+        };
+        const K24 q24(questi);
+        const std::string_view q = q24.view();
+        if (q.starts_with("RESULTAT")) {
+            if (all({".NOVA", ".DESC", ".ORDR", ".TAVA", ".TACH"})) rep = "OUI";
+        } else if (q.starts_with("TABLE")) {
+            if (all({".TBBA", ".TBNP", ".TBLP"})) rep = "OUI";
+        } else if (q.starts_with("CHAM_NO")) {
+            if (exists(n + ".REFE") && docu(n + ".REFE") == "CHNO") rep = "OUI";
+        } else if (q.starts_with("CHAM_ELEM")) {
+            if (exists(n + ".CELD")) rep = "OUI";
+        } else if (q.starts_with("TYPE")) {
+            if (all({".TYPE", ".NOPA", ".NOVA"})) {
+                rep = "TABLE";
+            } else if (exists(n + ".DESC")) {
+                const K24 tag = docu(n + ".DESC");
+                ASSERT_T(!(tag == "CHNO"), "docu .ne. 'CHNO'");
+                K16 t;
+                if (result_type(tag.view(), t))
+                    rep = t.view();
+                else
+                    ier = 1;
+            } else if (exists(n + ".REFE")) {
+                rep = "CHAM_NO";
+            } else if (exists(n + ".CELD")) {
+                rep = "CHAM_ELEM";
+            } else if (exists(n + ".PROL")) {
+                const K24 kind = text_item(n + ".PROL", 1);
+                if (kind == "CONSTANTE" || kind == "FONCTION" || kind == "NAPPE" || kind == "FONCT_C") rep = "FONCTION";
+            }
+        } else {
+            ier = 1;
         }
-    } else {
-        ier = 1;
-    }
-    fassign(repk, rep);
-    jedema();
+    });
 }

@@ -27,6 +27,38 @@ using Answer = Txt<32>;
 // Name cut or blank-padded to n characters, followed by suffix.
 std::string nm(std::string_view name, std::size_t n, std::string_view suffix = {});
 bool exists(std::string_view obj);
+
+// Optional arguments of answer.
+struct AnswerArgs {
+    // Member suffix of the object that must exist: when it does not, the
+    // question is not asked and the answer is "unknown" (error code 1, text
+    // blank).
+    std::string_view needs;
+    // Leave the integer answer as the caller set it instead of 0.
+    bool keep_repi = false;
+};
+
+// Common frame of the question handlers: opens a store mark, sets the
+// integer answer to 0 and the error code to 0, cuts or pads the object name
+// to Len characters, lets ask(name, question without trailing blanks, rep)
+// answer, then copies rep to repk and closes the mark. No guard around the
+// mark: an error raised inside ask leaves it to the message service.
+template <std::size_t Len, typename Ask>
+void answer(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier, Ask&& ask,
+            const AnswerArgs& a = {}) {
+    jemarq();
+    if (!a.keep_repi) repi = 0;
+    ier = 0;
+    Answer rep;
+    const std::string n = nm(nomobz, Len);
+    if (!a.needs.empty() && !exists(n + std::string(a.needs)))
+        ier = 1;
+    else
+        ask(n, trim_right(questi), rep);
+    fassign(repk, rep);
+    jedema();
+}
+
 K24 docu(std::string_view obj);
 Int ilira(std::string_view obj, std::string_view attr);
 K8 genre(std::string_view obj);

@@ -11,7 +11,6 @@ using namespace dsread;
 
 namespace {
 
-bool head(std::string_view q, std::string_view h) { return q.substr(0, h.size()) == h; }
 
 
 // The value common to every storage index of a parameter.
@@ -127,204 +126,189 @@ void dismrc(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
 }
 
 void dismrs(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier) {
-    jemarq();
-    repi = 0;
-    ier = 0;
-    Answer rep;
-    const std::string r = nm(nomobz, 19);
-    const std::string_view q = trim_right(questi);
-    const bool is_container = exists(r + ".DESC") && genre(r + ".DESC").trimmed() == "N";
-    if (q == "TYPE_RESU") {
-        std::string obj = r + ".DESC";
-        if (!exists(obj)) obj = exists(r + ".REFE") ? r + ".REFE" : r + ".CELD";
-        if (genre(obj).trimmed() == "N") {
-            const K24 tag = docu(obj);
-            K16 t;
-            if (!result_type(tag.view(), t)) utmess("F", "UTILITAI_68", {.valk = {tag.view(), K24(r).view()}});
-            rep = t;
-        } else {
-            rep = "CHAMP";
-        }
-    } else if (q == "NOM_MODELE" || q == "MODELE") {
-        rep = common_value(r, "MODELE");
-    } else if (q == "CARA_ELEM") {
-        rep = common_value(r, "CARAELEM");
-    } else if (q == "CHAM_MATER") {
-        rep = common_value(r, "CHAMPMAT");
-    } else if (q == "NOM_MAILLA") {
-        const std::string tach = r + ".TACH";
-        const Int nslot = ilira(tach, "NMAXOC");
-        bool found = false;
-        for (Int k = 1; k <= nslot && !found; ++k) {
-            if (!exists(jexnum(tach, k))) continue;
-            const auto f = texts<24>(jexnum(tach, k));
-            for (const K24& name : f)
-                if (!trim_right(name.view()).empty()) {
-                    dismcp(questi, name.view().substr(0, 19), repi, rep, ier);
-                    found = true;
-                    break;
-                }
-        }
-        if (!found) ier = 1;
-    } else if (q == "NB_CHAMP_MAX" || q == "NB_CHAMP_UTI") {
-        if (is_container)
-            dismrc(questi, r, repi, rep, ier);
-        else
-            repi = 1;
-    } else if (q == "NB_MODES_TOT" || q == "NB_MODES_STA" || q == "NB_MODES_DYN") {
-        const Int nstore = ilira(r + ".ORDR", "LONUTI");
-        if (q == "NB_MODES_TOT") {
-            repi = nstore;
-        } else {
-            for (const std::string& t : result_parameter(r, "TYPE_MODE")) {
-                const std::string p = t + std::string(16, ' ');
-                if (q == "NB_MODES_STA" && p.substr(0, 8) == "MODE_STA") ++repi;
-                if (q == "NB_MODES_DYN" && p.substr(0, 8) == "MODE_DYN" && p[8] == ' ') ++repi;
+    answer<19>(questi, nomobz, repi, repk, ier, [&](const std::string& r, std::string_view q, Answer& rep) {
+        const bool is_container = exists(r + ".DESC") && genre(r + ".DESC").trimmed() == "N";
+        if (q == "TYPE_RESU") {
+            std::string obj = r + ".DESC";
+            if (!exists(obj)) obj = exists(r + ".REFE") ? r + ".REFE" : r + ".CELD";
+            if (genre(obj).trimmed() == "N") {
+                const K24 tag = docu(obj);
+                K16 t;
+                if (!result_type(tag.view(), t)) utmess("F", "UTILITAI_68", {.valk = {tag.view(), K24(r).view()}});
+                rep = t;
+            } else {
+                rep = "CHAMP";
             }
+        } else if (q == "NOM_MODELE" || q == "MODELE") {
+            rep = common_value(r, "MODELE");
+        } else if (q == "CARA_ELEM") {
+            rep = common_value(r, "CARAELEM");
+        } else if (q == "CHAM_MATER") {
+            rep = common_value(r, "CHAMPMAT");
+        } else if (q == "NOM_MAILLA") {
+            const std::string tach = r + ".TACH";
+            const Int nslot = ilira(tach, "NMAXOC");
+            bool found = false;
+            for (Int k = 1; k <= nslot && !found; ++k) {
+                if (!exists(jexnum(tach, k))) continue;
+                const auto f = texts<24>(jexnum(tach, k));
+                for (const K24& name : f)
+                    if (!trim_right(name.view()).empty()) {
+                        dismcp(questi, name.view().substr(0, 19), repi, rep, ier);
+                        found = true;
+                        break;
+                    }
+            }
+            if (!found) ier = 1;
+        } else if (q == "NB_CHAMP_MAX" || q == "NB_CHAMP_UTI") {
+            if (is_container)
+                dismrc(questi, r, repi, rep, ier);
+            else
+                repi = 1;
+        } else if (q == "NB_MODES_TOT" || q == "NB_MODES_STA" || q == "NB_MODES_DYN") {
+            const Int nstore = ilira(r + ".ORDR", "LONUTI");
+            if (q == "NB_MODES_TOT") {
+                repi = nstore;
+            } else {
+                for (const std::string& t : result_parameter(r, "TYPE_MODE")) {
+                    const std::string p = t + std::string(16, ' ');
+                    if (q == "NB_MODES_STA" && p.substr(0, 8) == "MODE_STA") ++repi;
+                    if (q == "NB_MODES_DYN" && p.substr(0, 8) == "MODE_DYN" && p[8] == ' ') ++repi;
+                }
+            }
+            rep = "NON";
+        } else {
+            ier = 1;
         }
-        rep = "NON";
-    } else {
-        ier = 1;
-    }
-    fassign(repk, rep);
-    jedema();
+    });
 }
 
 void dismdy(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier) {
-    jemarq();
-    repi = 0;
-    ier = 0;
-    Answer rep;
-    const std::string d = nm(nomobz, 8) + std::string(11, ' ');
-    const std::string refd = d + ".REFD", indi = d + ".INDI";
-    const K24 q24(questi);
-    const std::string_view q = q24.view();
-    const auto fail = [&] {
-        ier = 1;
-        repi = 0;
-        rep = "";
-    };
-    const auto member = [&](Int i, Int v) { return texts<24>(jexnum(refd, i))[static_cast<std::size_t>(v - 1)]; };
-    if (!exists(refd)) {
-        fail();
-    } else if (head(q, "TYPE_COOR")) {
-        K24 nu;
-        dismoi("NUME_DDL", nomobz, "RESU_DYNA", {.repk = nu});
-        rep = concept_type(nu.view().substr(0, 19)).view().substr(0, 13) == "NUME_DDL_GENE" ? "GENE" : "PHYS";
-    } else if (head(q, "BASE_MODALE")) {
-        K24 nu;
-        Int e = 0;
-        dismoi("NUME_DDL", nomobz, "RESU_DYNA", {.repk = nu, .arret = "C", .ier = &e});
-        if (!trim_right(nu.view()).empty()) {
-            if (e == 0)
-                rep = text_item(nm(nu.view(), 14, ".NUME.REFN"), 1);
-            else
-                ier = 1;
-        } else {
-            Int e2 = 0;
-            dismoi("REF_MESU_PREM", nomobz, "RESU_DYNA", {.repk = rep, .arret = "C", .ier = &e2});
-        }
-    } else if (head(q, "REF")) {
-        const std::string_view kind = q.substr(4, 4), sel = q.substr(9, 4);
-        std::string_view mkind;
-        Int value = 3;
-        if (kind == "RIGI") mkind = "DYNAMIQUE";
-        else if (kind == "MASS") { mkind = "DYNAMIQUE"; value = 4; }
-        else if (kind == "AMOR") { mkind = "DYNAMIQUE"; value = 5; }
-        else if (kind == "INTD") mkind = "INTERF_DYNA";
-        else if (kind == "INTS") mkind = "INTERF_STAT";
-        else if (kind == "MESU") mkind = "MESURE";
-        if (mkind.empty()) {
+    answer<8>(questi, nomobz, repi, repk, ier, [&](const std::string& n, std::string_view, Answer& rep) {
+        const std::string d = n + std::string(11, ' ');
+        const std::string refd = d + ".REFD", indi = d + ".INDI";
+        const K24 q24(questi);
+        const std::string_view q = q24.view();
+        const auto fail = [&] {
+            ier = 1;
+            repi = 0;
+            rep = "";
+        };
+        const auto member = [&](Int i, Int v) { return texts<24>(jexnum(refd, i))[static_cast<std::size_t>(v - 1)]; };
+        if (!exists(refd)) {
             fail();
-        } else {
-            const Int m = ilira(refd, "NUTIOC");
-            const auto of_kind = [&](Int i) { return member(i, 1) == mkind; };
-            if (sel == "NOMB") {
-                for (Int i = 1; i <= m; ++i) repi += of_kind(i) ? 1 : 0;
+        } else if (q.starts_with("TYPE_COOR")) {
+            K24 nu;
+            dismoi("NUME_DDL", nomobz, "RESU_DYNA", {.repk = nu});
+            rep = concept_type(nu.view().substr(0, 19)).view().substr(0, 13) == "NUME_DDL_GENE" ? "GENE" : "PHYS";
+        } else if (q.starts_with("BASE_MODALE")) {
+            K24 nu;
+            Int e = 0;
+            dismoi("NUME_DDL", nomobz, "RESU_DYNA", {.repk = nu, .arret = "C", .ier = &e});
+            if (!trim_right(nu.view()).empty()) {
+                if (e == 0)
+                    rep = text_item(nm(nu.view(), 14, ".NUME.REFN"), 1);
+                else
+                    ier = 1;
             } else {
-                Int found = 0;
-                if (sel == "PREM") {
-                    for (Int i = 1; i <= m && !found; ++i) if (of_kind(i)) found = i;
-                } else if (sel == "DERN") {
-                    for (Int i = m; i >= 1 && !found; --i) if (of_kind(i)) found = i;
+                Int e2 = 0;
+                dismoi("REF_MESU_PREM", nomobz, "RESU_DYNA", {.repk = rep, .arret = "C", .ier = &e2});
+            }
+        } else if (q.starts_with("REF")) {
+            const std::string_view kind = q.substr(4, 4), sel = q.substr(9, 4);
+            std::string_view mkind;
+            Int value = 3;
+            if (kind == "RIGI") mkind = "DYNAMIQUE";
+            else if (kind == "MASS") { mkind = "DYNAMIQUE"; value = 4; }
+            else if (kind == "AMOR") { mkind = "DYNAMIQUE"; value = 5; }
+            else if (kind == "INTD") mkind = "INTERF_DYNA";
+            else if (kind == "INTS") mkind = "INTERF_STAT";
+            else if (kind == "MESU") mkind = "MESURE";
+            if (mkind.empty()) {
+                fail();
+            } else {
+                const Int m = ilira(refd, "NUTIOC");
+                const auto of_kind = [&](Int i) { return member(i, 1) == mkind; };
+                if (sel == "NOMB") {
+                    for (Int i = 1; i <= m; ++i) repi += of_kind(i) ? 1 : 0;
                 } else {
-                    Int rank = 0;
-                    if (read_int(sel, rank) && rank >= 1 && rank <= m) {
-                        Int c = 0;
-                        for (Int i = 1; i <= m && !found; ++i)
-                            if (of_kind(i) && ++c == rank) found = i;
+                    Int found = 0;
+                    if (sel == "PREM") {
+                        for (Int i = 1; i <= m && !found; ++i) if (of_kind(i)) found = i;
+                    } else if (sel == "DERN") {
+                        for (Int i = m; i >= 1 && !found; --i) if (of_kind(i)) found = i;
+                    } else {
+                        Int rank = 0;
+                        if (read_int(sel, rank) && rank >= 1 && rank <= m) {
+                            Int c = 0;
+                            for (Int i = 1; i <= m && !found; ++i)
+                                if (of_kind(i) && ++c == rank) found = i;
+                        }
+                    }
+                    if (found == 0) {
+                        fail();
+                    } else {
+                        repi = found;
+                        rep = member(found, value);
                     }
                 }
-                if (found == 0) {
-                    fail();
-                } else {
-                    repi = found;
-                    rep = member(found, value);
-                }
             }
-        }
-    } else if (head(q, "NUME_CHAM")) {
-        Int n = 0;
-        const bool number = read_int(q.substr(10, 8), n);
-        const auto v = ints(indi);
-        const Int nuti = ilira(indi, "LONUTI");
-        Int i = 0;
-        for (Int k = 1; k <= nuti && i == 0; ++k)
-            if (v[k - 1] >= n) i = k;
-        if (i == 0 && v[0] == -1) i = 1;
-        if (i == 0 || !number)
-            ier = 1;
-        else
-            rep = member(i, 2);
-    } else if (head(q, "NUME_DDL")) {
-        const Int m = ilira(refd, "NUTIOC");
-        if (m == 0) {
-            ier = 1;
+        } else if (q.starts_with("NUME_CHAM")) {
+            Int n = 0;
+            const bool number = read_int(q.substr(10, 8), n);
+            const auto v = ints(indi);
+            const Int nuti = ilira(indi, "LONUTI");
+            Int i = 0;
+            for (Int k = 1; k <= nuti && i == 0; ++k)
+                if (v[k - 1] >= n) i = k;
+            if (i == 0 && v[0] == -1) i = 1;
+            if (i == 0 || !number)
+                ier = 1;
+            else
+                rep = member(i, 2);
+        } else if (q.starts_with("NUME_DDL")) {
+            const Int m = ilira(refd, "NUTIOC");
+            if (m == 0) {
+                ier = 1;
+            } else {
+                rep = member(1, 2);
+                repi = 1;
+                for (Int i = 2; i <= m; ++i)
+                    if (!(member(i, 2) == member(1, 2))) ++repi;
+            }
+        } else if (q.starts_with("NB_CHAMPS")) {
+            if (exists(d + ".ORDR"))
+                repi = ilira(d + ".ORDR", "LONMAX");
+            else
+                ier = 1;
+        } else if (q.starts_with("PROJ_SIMPLE")) {
+            K24 base;
+            dismoi("BASE_MODALE", nomobz, "RESU_DYNA", {.repk = base});
+            rep = "OUI";
+            if (!trim_right(base.view()).empty() && concept_type(base.view().substr(0, 19)).view().substr(0, 9) != "MODE_MECA")
+                rep = "NON";
+        } else if (q.starts_with("CORR_STAT")) {
+            rep = int_item(d + ".DESC", 5) == 1 ? "OUI" : "NON";
+        } else if (q.starts_with("MULT_APPUI")) {
+            rep = int_item(d + ".DESC", 6) == 1 ? "OUI" : "NON";
+        } else if (q.starts_with("TYPE_BASE")) {
+            type_base(nomobz, d, repi, rep, ier);
         } else {
-            rep = member(1, 2);
-            repi = 1;
-            for (Int i = 2; i <= m; ++i)
-                if (!(member(i, 2) == member(1, 2))) ++repi;
+            fail();
         }
-    } else if (head(q, "NB_CHAMPS")) {
-        if (exists(d + ".ORDR"))
-            repi = ilira(d + ".ORDR", "LONMAX");
-        else
-            ier = 1;
-    } else if (head(q, "PROJ_SIMPLE")) {
-        K24 base;
-        dismoi("BASE_MODALE", nomobz, "RESU_DYNA", {.repk = base});
-        rep = "OUI";
-        if (!trim_right(base.view()).empty() && concept_type(base.view().substr(0, 19)).view().substr(0, 9) != "MODE_MECA")
-            rep = "NON";
-    } else if (head(q, "CORR_STAT")) {
-        rep = int_item(d + ".DESC", 5) == 1 ? "OUI" : "NON";
-    } else if (head(q, "MULT_APPUI")) {
-        rep = int_item(d + ".DESC", 6) == 1 ? "OUI" : "NON";
-    } else if (head(q, "TYPE_BASE")) {
-        type_base(nomobz, d, repi, rep, ier);
-    } else {
-        fail();
-    }
-    fassign(repk, rep);
-    jedema();
+    });
 }
 
 void dismli(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier) {
-    jemarq();
-    repi = 0;
-    ier = 0;
-    Answer rep;
-    const std::string i = nm(nomobz, 8);
-    const K24 q24(questi);
-    const std::string_view q = q24.view();
-    if (head(q, "NOM_MAILLA")) rep = text_item(i + ".IDC_REFE", 1).view().substr(0, 8);
-    else if (head(q, "NOM_NUME_DDL")) rep = text_item(i + ".IDC_REFE", 2).view().substr(0, 19);
-    else if (feq(q, "NOM_MODE_CYCL")) rep = text_item(i + ".IDC_REFE", 3).view().substr(0, 8);
-    else if (head(q, "NB_EC")) repi = int_item(i + ".IDC_DESC", 2);
-    else if (head(q, "NB_CMP_MAX")) repi = int_item(i + ".IDC_DESC", 3);
-    else if (head(q, "NUM_GD")) repi = int_item(i + ".IDC_DESC", 4);
-    else ier = 1;
-    fassign(repk, rep);
-    jedema();
+    answer<8>(questi, nomobz, repi, repk, ier, [&](const std::string& i, std::string_view, Answer& rep) {
+        const K24 q24(questi);
+        const std::string_view q = q24.view();
+        if (q.starts_with("NOM_MAILLA")) rep = text_item(i + ".IDC_REFE", 1).view().substr(0, 8);
+        else if (q.starts_with("NOM_NUME_DDL")) rep = text_item(i + ".IDC_REFE", 2).view().substr(0, 19);
+        else if (feq(q, "NOM_MODE_CYCL")) rep = text_item(i + ".IDC_REFE", 3).view().substr(0, 8);
+        else if (q.starts_with("NB_EC")) repi = int_item(i + ".IDC_DESC", 2);
+        else if (q.starts_with("NB_CMP_MAX")) repi = int_item(i + ".IDC_DESC", 3);
+        else if (q.starts_with("NUM_GD")) repi = int_item(i + ".IDC_DESC", 4);
+        else ier = 1;
+    });
 }
