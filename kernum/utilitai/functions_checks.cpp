@@ -305,6 +305,16 @@ void ordonp(std::string_view nomf) {
             prol(2 * j + 7) = items[std::size_t(2 * from - 1)];
         }
     }
+    if (k < 1) {
+        // No parameter: both objects come back empty, .PARA declared without
+        // values and .VALE a collection without members of total length 0
+        // (the store wants room for at least one member).
+        jecreo(paran, "G V R");
+        jecrec(valen, "G V R", "NU", "CONTIG", "VARIABLE", 1);
+        jeecra(valen, "LONT", 0);
+        jedema();
+        return;
+    }
     JvSpan<double> p;
     wkvect(paran, "G V R", k, p);
     for (Int i = 1; i <= k; ++i) p(i) = par[std::size_t(i - 1)];
