@@ -306,10 +306,14 @@ void ordonp(std::string_view nomf) {
         }
     }
     if (k < 1) {
-        // No parameter: both objects come back empty, .PARA declared without
-        // values and .VALE a collection without members of total length 0
-        // (the store wants room for at least one member).
-        jecreo(paran, "G V R");
+        // No parameter: both objects come back empty and readable. The store
+        // wants a length of at least 1: .PARA keeps one unused value (used
+        // length 0) and .VALE room for one member, none created, total
+        // length 0.
+        JvSpan<double> p;
+        wkvect(paran, "G V R", 1, p);
+        p(1) = 0.0;
+        jeecra(paran, "LONUTI", 0);
         jecrec(valen, "G V R", "NU", "CONTIG", "VARIABLE", 1);
         jeecra(valen, "LONT", 0);
         jedema();

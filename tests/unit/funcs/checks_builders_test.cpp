@@ -79,7 +79,7 @@ TEST_F(ChecksBuilders, OrderCodes) {
 }
 
 // A two-variable function without parameters: reordering leaves both
-// objects in place, empty, and can be asked again.
+// objects in place, empty and readable, and can be asked again.
 TEST_F(ChecksBuilders, ReorderingWithoutParameters) {
     ftest::make_nappe("NAP0", "P", {1.0}, "X", {{0, 1}}, {{0, 2}});
     jeecra(fobj("NAP0", ".PARA"), "LONUTI", 0);
@@ -91,6 +91,10 @@ TEST_F(ChecksBuilders, ReorderingWithoutParameters) {
         ASSERT_NE(iret, 0);
         jelira(fobj("NAP0", ".PARA"), "LONUTI", n);
         EXPECT_EQ(n, 0);
+        JvSpan<double> pv;
+        EXPECT_NO_THROW(jeveuo(fobj("NAP0", ".PARA"), "L", pv));
+        JvSpan<Int> loncum;
+        EXPECT_NO_THROW(jeveuo(jexatr(fobj("NAP0", ".VALE"), "LONCUM"), "L", loncum));
         const K24 vale = fobj("NAP0", ".VALE");
         jeexin(vale, iret);
         ASSERT_NE(iret, 0);
