@@ -1,6 +1,7 @@
 // Conversion of a constant field by zone into a simple cell field: every
 // point and sub-point of a cell receives the values of the zone that applies
 // to the cell; zones on late cells have no place there and are skipped.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,7 @@ void carces(std::string_view cart, std::string_view typces, std::string_view ces
     dismoi("NB_MA_MAILLA", mesh, "MAILLAGE", {.repi = &nbma});
     dismoi("TYPE_SCA", gd, "GRANDEUR", {.repk = tsca});
     dismoi("NB_EC", gd, "GRANDEUR", {.repi = &nec});
-    const std::string_view t = tsca.trimmed();
-    const bool known = t == "R" || t == "C" || t == "I" || t == "L" || t == "K8" || t == "K16" || t == "K24" ||
-                       t == "K32" || t == "K80";
-    ASSERT_T(known, ".false.");
+    check_copied_type(tsca.view());
 
     // Points and sub-points per cell: from the model field when there is one.
     std::vector<Int> nbpt(std::size_t(std::max<Int>(nbma, 1)), 1), nbsp(nbpt.size(), 1);
@@ -41,7 +39,10 @@ void carces(std::string_view cart, std::string_view typces, std::string_view ces
             nbsp[std::size_t(ima - 1)] = mod(5 + 4 * (ima - 1) + 2);
         }
     }
-    if (loc == "ELEM") std::fill(nbpt.begin(), nbpt.end(), 1), std::fill(nbsp.begin(), nbsp.end(), 1);
+    if (loc == "ELEM") {
+        std::fill(nbpt.begin(), nbpt.end(), 1);
+        std::fill(nbsp.begin(), nbsp.end(), 1);
+    }
 
     JvSpan<Int> desc;
     jeveuo(c + ".DESC", "L", desc);

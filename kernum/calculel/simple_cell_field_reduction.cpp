@@ -40,13 +40,6 @@ Ces open_field(std::string_view field, std::string_view usage) {
     return c;
 }
 
-void check_type(const K8& tsca) {
-    const std::string_view t = tsca.trimmed();
-    const bool known = t == "R" || t == "C" || t == "I" || t == "L" || t == "K8" || t == "K16" || t == "K24" ||
-                       t == "K32" || t == "K80";
-    ASSERT_T(known, ".false.");
-}
-
 // Sets slot -iad2 of `to` from slot iad1 of `from`.
 void copy_slot(const Ces& from, Int iad1, const Ces& to, Int iad2) {
     zl(to.jcesl - iad2 - 1) = true;
@@ -65,7 +58,7 @@ void cesred(std::string_view ces1, Int nbma, JvSpan<const Int> lima, Int nbcmp, 
         copisd("CHAM_ELEM_S", "V", source, read);
     }
     const Ces s = open_field(read, "L");
-    check_type(s.tsca);
+    check_copied_type(s.tsca.view());
     const Int nbmam = s.nbma();
     const Int ncmp1 = zi(s.jcesd + 1);
 
@@ -134,7 +127,7 @@ void cestas(std::string_view ces) {
     jemarq();
     const K19 f(ces);
     const Ces c = open_field(f, "L");
-    check_type(c.tsca);
+    check_copied_type(c.tsca.view());
     K8 cls;
     jelira(c.name + ".CESK", "CLAS", cls);
     const Int nbma = c.nbma();

@@ -125,6 +125,13 @@ void cescre(std::string_view base, std::string_view ces, std::string_view typces
     jedema();
 }
 
+void check_copied_type(std::string_view tsca) {
+    const std::string_view t = trim_right(tsca);
+    const bool known = t == "R" || t == "C" || t == "I" || t == "L" || t == "K8" || t == "K16" || t == "K24" ||
+                       t == "K32" || t == "K80";
+    ASSERT_T(known, ".false.");
+}
+
 void cesexi(std::string_view stop, Int jcesd, Int jcesl, Int ima, Int ipt, Int isp, Int icmp, Int& iad) {
     const Int nbma = zi(jcesd);
     const bool cell_ok = ima >= 1 && ima <= nbma;

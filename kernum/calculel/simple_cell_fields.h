@@ -25,6 +25,10 @@ void cescre(std::string_view base, std::string_view ces, std::string_view typces
             std::string_view nomgd, Int ncmpg, TextTable licmp, JvSpan<const Int> npg, JvSpan<const Int> nspt,
             JvSpan<const Int> ncmp, const CescreOpt& opt = {});
 
+// Asserts that tsca is a scalar type whose values the simple cell fields copy:
+// R, C, I, L, K8, K16, K24, K32 or K80 (".false." otherwise).
+void check_copied_type(std::string_view tsca);
+
 // Index of the slot (cell ima, point ipt, sub-point isp, component rank icmp)
 // from the addresses of .CESD and .CESL: k when the slot holds a value, -k
 // when it does not, 0 when the field has no such slot (stop mode "C"; mode

@@ -138,6 +138,26 @@ TEST_F(SimpleCellFields, ConstantFieldByZoneOnCells) {
     EXPECT_EQ(value(r, 1, 5, 1, 1), 2.0);
     EXPECT_TRUE(objects_with_prefix("&&CESRED").empty());
 
+    // Points and sub-points from a model field (ELGA), not for ELEM; a
+    // .PTMA left by an earlier expansion is used as it is, then destroyed.
+    const Int three = -3, two = -2, one = -1;
+    cescre("V", "CES2", "ELGA", "MSF", "DEPL_R", 0, {}, {&three, 1}, {&two, 1}, {&one, 1});
+    etenc2("MAPD", iret);
+    JvSpan<Int> ptma;
+    jeveuo("MAPD               .PTMA", "E", ptma);
+    ptma(3) = 0;  // as if no zone applied to cell 3
+    carces("MAPD", "ELGA", "CES2", "V", "CES", " ", iret);
+    f = open("CES");
+    EXPECT_EQ(f.cesd(5 + 1), 3);
+    EXPECT_EQ(f.cesd(5 + 2), 2);
+    EXPECT_EQ(value(f, 1, 3, 2, 2), 2.0);
+    EXPECT_EQ(f.cesd(5 + 8 + 3), 0);  // cell 3: no value, no slot
+    EXPECT_TRUE(objects_with_prefix("MAPD               .PTMA").empty());
+    carces("MAPD", "ELEM", "CES2", "V", "CES", " ", iret);
+    f = open("CES");
+    EXPECT_EQ(f.cesd(5 + 1), 1);
+    EXPECT_EQ(f.cesd(5 + 2), 1);
+
     // ELEM with one zone on late cells only: no value at all.
     make_map("MAPD", "MSF", "DEPL_R", {{-1, 0b0010, {5.0}, {}}});
     carces("MAPD", "ELEM", " ", "V", "CES", "A", iret);
