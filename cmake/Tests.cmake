@@ -30,3 +30,4 @@ endforeach()
 
 include(tests/unit/pyserv/pyserv_tests.cmake)
 include(cmake/MpiTests.cmake)
+include(cmake/SymbolCheck.cmake)
