@@ -18,11 +18,11 @@ import time
 STUDY = "from code_vimbo.commands import DEBUT, FIN\nDEBUT()\nFIN()\n"
 
 
-def timed(cmd, cwd):
+def timed(cmd, cwd, env=None):
     """Runs cmd in cwd: (wall seconds, CPU seconds of the process and its
     waited-for children, standard output)."""
     start = time.perf_counter()
-    proc = subprocess.Popen(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    proc = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     out = proc.stdout.read()
     _, status, usage = os.wait4(proc.pid, 0)
     wall = time.perf_counter() - start
@@ -60,8 +60,11 @@ def main():
             for label, extra in (("bare MPI_Init/Finalize, settings of the run", []),
                                  ("bare MPI_Init/Finalize, no settings", ["--plain"])):
                 inner_walls, inner_cpus = [], []
+                # One OpenBLAS thread, as in a run: idle threads would spin
+                # while MPI starts.
+                env = dict(os.environ, OPENBLAS_NUM_THREADS="1")
                 for _ in range(args.runs):
-                    _, _, out = timed([singleton] + extra, work)
+                    _, _, out = timed([singleton] + extra, work, env)
                     wall, cpu = (float(x) for x in out.split()[-2:])
                     inner_walls.append(wall)
                     inner_cpus.append(cpu)
