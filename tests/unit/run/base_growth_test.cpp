@@ -3,12 +3,15 @@
 // reopens with every value and goes on growing in the continuation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "jeveux/jeveux.h"
 #include "jeveux/jeveux_private.h"
 #include "run_fixture.h"
 #include "supervis/runtime_services.h"
+
+using runtest::StoreRun;
 
 namespace {
 
@@ -51,6 +54,19 @@ void continue_study() {
 }
 
 }  // namespace
+
+TEST_F(StoreRun, BasesOfANewStudyCoverOneFileAndStaySmall) {
+    // Records of 800 kilobytes: the record tables cover one file of 12 GB
+    // (15 728 records, a few hundred kilobytes of tables), not millions.
+    for (const char letter : {'G', 'V'}) {
+        const jv::JvClass& c = jv::cl(jv::class_slot(letter));
+        EXPECT_EQ(c.nblmax, 15728) << letter;
+        EXPECT_EQ(c.recperfile, 15728) << letter;
+    }
+    op9999(1 + 8);
+    ended = true;
+    EXPECT_LT(std::filesystem::file_size(dir + "/glob.1"), 4u << 20);
+}
 
 TEST_F(SmallBaseRun, StudyWritingFarMoreThanTheFirstTablesSavesAndContinues) {
     const Int ig = jv::class_slot('G');
