@@ -14,7 +14,7 @@ target_link_libraries(mpi_scenarios PRIVATE vimbo_all Python3::Python PkgConfig:
 target_link_options(mpi_scenarios PRIVATE -Wl,--no-as-needed)
 target_compile_options(mpi_scenarios PRIVATE ${VB_WARNINGS})
 
-set(VB_MPI_ENV "OMPI_ALLOW_RUN_AS_ROOT=1;OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1;OMPI_MCA_rmaps_base_oversubscribe=1")
+set(VB_MPI_ENV "OMPI_ALLOW_RUN_AS_ROOT=1;OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1;OMPI_MCA_rmaps_base_oversubscribe=1;OPENBLAS_NUM_THREADS=1")
 add_test(NAME unit_mpi_np1 COMMAND test_mpi)
 set_tests_properties(unit_mpi_np1 PROPERTIES ENVIRONMENT "${VB_MPI_ENV}" PROCESSORS 1 TIMEOUT 120)
 foreach(np 2 4)
@@ -38,7 +38,7 @@ foreach(np 1 2 4)
   add_test(NAME unit_dsserv_mpi_np${np}
     COMMAND ${MPIEXEC_EXECUTABLE} ${MPIEXEC_NUMPROC_FLAG} ${np} --oversubscribe $<TARGET_FILE:test_dsserv_mpi>)
   set_tests_properties(unit_dsserv_mpi_np${np} PROPERTIES
-    ENVIRONMENT "${VB_MPI_ENV};VB_TEST_WORKDIR=${CMAKE_BINARY_DIR}/testwork/dsserv_mpi_np${np}"
+    ENVIRONMENT "${VB_MPI_ENV}"
     PROCESSORS ${np} TIMEOUT 120)
 endforeach()
 

@@ -21,12 +21,13 @@ foreach(dir ${VB_TEST_DIRS})
       target_link_options(test_${tname} PRIVATE -Wl,--no-as-needed)
       target_compile_options(test_${tname} PRIVATE ${VB_WARNINGS} -fno-strict-aliasing)
       add_test(NAME unit_${tname} COMMAND test_${tname})
-      set_tests_properties(unit_${tname} PROPERTIES
-        ENVIRONMENT "VB_TEST_WORKDIR=${CMAKE_BINARY_DIR}/testwork/${tname}"
-        TIMEOUT 300)
+      # Each run works in a fresh temporary directory that it removes
+      # (tests/support/embedded_python.h).
+      set_tests_properties(unit_${tname} PROPERTIES ENVIRONMENT "OPENBLAS_NUM_THREADS=1" TIMEOUT 300)
     endif()
   endif()
 endforeach()
 
 include(tests/unit/pyserv/pyserv_tests.cmake)
 include(cmake/MpiTests.cmake)
+include(cmake/SymbolCheck.cmake)

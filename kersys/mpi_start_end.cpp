@@ -23,9 +23,32 @@ void say(const char* line) {
     std::printf("%s\n", line);
     std::fflush(stdout);
 }
+
+// Variables a launcher (mpiexec and the like) gives the processes it starts.
+constexpr const char* kLauncherVariables[] = {"OMPI_COMM_WORLD_SIZE", "OMPI_UNIVERSE_SIZE", "PMIX_RANK", "PMI_RANK",
+                                              "PMI_SIZE"};
+
+// Settings of a process that runs alone: no helper daemon (the run never
+// spawns processes), the ob1 messaging layer over the process itself and
+// shared memory instead of a network transport, and the processor topology
+// read from the system files without binding to each processor in turn.
+constexpr const char* kSingletonSettings[][2] = {
+    {"OMPI_MCA_ess_singleton_isolated", "1"},
+    {"OMPI_MCA_pml", "ob1"},
+    {"OMPI_MCA_btl", "self,vader"},
+    {"HWLOC_COMPONENTS", "-x86"},
+};
 }  // namespace
 
 extern "C" {
+
+int vimbo_mpi_singleton_settings() {
+    for (const char* name : kLauncherVariables)
+        if (std::getenv(name) != nullptr) return 0;
+    // A value the user set stays.
+    for (const auto& setting : kSingletonSettings) setenv(setting[0], setting[1], 0);
+    return 1;
+}
 
 void vimbo_mpi_init(MPI_Fint comm) {
     say("checking MPI initialization...");
@@ -37,6 +60,7 @@ void vimbo_mpi_init(MPI_Fint comm) {
         say("MPI is initialized.");
     } else {
         say("calling MPI_Init...");
+        vimbo_mpi_singleton_settings();
         MPI_ASSERT_T(MPI_Init(0, NULL) == MPI_SUCCESS, "MPI_Init( 0, NULL ) == MPI_SUCCESS");
     }
     MPI_Comm vimbo_world = comm != 0 ? MPI_Comm_f2c(comm) : MPI_COMM_WORLD;

@@ -26,6 +26,10 @@ extern "C" {
 // Starts MPI for the run (once per process): comm is the run's world
 // communicator handle, 0 for MPI_COMM_WORLD. Prints its progress lines.
 void vimbo_mpi_init(MPI_Fint comm);
+// Before MPI starts in a process that no launcher started: puts the settings
+// of an MPI singleton (isolated, no network transport) in the environment,
+// each unless already set. Returns 1 when it did, 0 under a launcher.
+int vimbo_mpi_singleton_settings();
 // Exit handler registered with atexit: prints the end lines and finalises MPI
 // unless the run went through the abort routine.
 void terminate();

@@ -147,6 +147,18 @@ void take_shared_record(Int ic) {
     c.wrfill = 0;
 }
 
+// First record of a run of n free records starting at 1 to nblmax - n; 0
+// when there is none.
+Int free_run(JvClass& c, Int n) {
+    for (Int s = 1; s <= c.nblmax - n; ++s) {
+        Int k = 0;
+        while (k < n && record_free(c, s + k)) ++k;
+        if (k == n) return s;
+        s += k;  // the run starting at s + k is busy: resume after it
+    }
+    return 0;
+}
+
 // Puts the three header words (a, b, n) at byte offset off of a buffer.
 void put_header(char* buf, Int off, Int a, Int b, Int n) {
     const Int h[3] = {a, b, n};
@@ -219,12 +231,14 @@ void jxecro(Int ic, Int segpos, Int* daddr, Int nbytes, Int colnum, Int objnum) 
         return;
     }
     const Int n = (lso + lgbl - 1) / lgbl;
-    Int start = 0;
-    for (Int s = 1; s <= c.nblmax - n && start == 0; ++s) {
-        Int k = 0;
-        while (k < n && record_free(c, s + k)) ++k;
-        if (k == n) start = s;
-        else s += k;  // the run starting at s + k is busy: resume after it
+    Int start = free_run(c, n);
+    // In the classes that grow (global and volatile), an object longer than
+    // any free run makes the tables grow to hold it (never while a growth or
+    // an unloading is under way): a base opened small still takes it.
+    const bool grows = ic == class_slot('G') || ic == class_slot('V');
+    if (start == 0 && grows && jvs().idagod[0] == 0 && jvs().idagod[1] == 0) {
+        jjagod(ic, std::max(2 * c.nblmax, c.nblused + n + 1));
+        start = free_run(c, n);
     }
     if (start == 0) utmess("F", "JEVEUX_42", {.valk = {c.basename.view()}, .si = c.nblmax});
     c.nblused = std::max(c.nblused, start + n - 1);

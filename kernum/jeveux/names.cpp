@@ -2,7 +2,9 @@
 // creation, removal, growth), repertories of names, access names, the
 // current-object registers and the name queries.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "jeveux/jeveux_private.h"
 #include "supervis/utmess.h"
@@ -19,11 +21,30 @@ constexpr Int first_primes[80] = {
     30000001, 32500001, 35000011, 37500007, 40000003, 42500023, 45000017, 47500001, 50000017,
     61500059, 70000027};
 
+// Primality of n < 2^31 by the Miller-Rabin test with the bases 2, 7 and 61,
+// exact below 4 759 123 141: the table is built at the first start of the
+// store, so this costs microseconds where trial division cost a tenth of a
+// second. Products of two residues stay below 2^62.
 bool is_prime(Int n) {
     if (n < 2) return false;
-    if (n % 2 == 0) return n == 2;
-    for (Int d = 3; d * d <= n; d += 2)
-        if (n % d == 0) return false;
+    for (const Int p : {2, 3, 5, 7, 11, 13, 61})
+        if (n % p == 0) return n == p;
+    const auto mulmod = [n](std::uint64_t a, std::uint64_t b) { return a * b % std::uint64_t(n); };
+    std::uint64_t d = std::uint64_t(n) - 1;
+    int twos = 0;
+    for (; d % 2 == 0; d /= 2) ++twos;
+    for (const std::uint64_t base : {2u, 7u, 61u}) {
+        std::uint64_t x = 1, b = base, e = d;
+        for (; e > 0; e /= 2, b = mulmod(b, b))
+            if (e % 2 == 1) x = mulmod(x, b);
+        if (x == 1 || x == std::uint64_t(n) - 1) continue;
+        bool composite = true;
+        for (int r = 1; r < twos && composite; ++r) {
+            x = mulmod(x, x);
+            composite = x != std::uint64_t(n) - 1;
+        }
+        if (composite) return false;
+    }
     return true;
 }
 

@@ -71,7 +71,10 @@ class Options:
     DEFAULTS = {
         "memory": 2048.0,
         "tpmax": 86400.0,
-        "maxbase": 2048.0 * 1024.0,
+        # Megabytes: the record tables of a new base cover this size (one
+        # file of the largest size a base file takes, 12 GB) and double when
+        # more than half of the records are used, so a base grows past it.
+        "maxbase": 12288.0,
         "numthreads": 1,
         "dbgjeveux": 0,
         "repglob": ".",

@@ -3,7 +3,7 @@ argument (vimbo tests/mpi_runs/check_runs.py <np>):
 
 1. the README script (DEBUT ... FIN) on np processes: every process reaches
    the end and prints the end lines, each keeps its own global base;
-2. a continuation (POURSUITE) of those bases on np processes;
+2. the README continuation (POURSUITE) of those bases on np processes;
 3. a fatal error on the last process only, in the error mode ABORT: the whole
    run ends with code 6 instead of waiting for it.
 
@@ -18,14 +18,6 @@ import textwrap
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 END_LINES = ("End of the Code_Vimbo execution", "Code_Vimbo MPI exits normally", "Exited")
-
-CONTINUATION = """
-import vimbo
-from code_vimbo.commands import POURSUITE, FIN
-POURSUITE()
-print("continued", vimbo.get_nom_concept_unique("_"))
-FIN()
-"""
 
 FATAL_ON_LAST = """
 import os, libvimbo
@@ -83,10 +75,10 @@ def main(np):
             check(os.path.exists(os.path.join(bases, "glob.1")), "process %d keeps its base" % rank)
             check(not os.path.exists(os.path.join(bases, "vola.1")), "process %d drops vola.1" % rank)
 
-        status, outs, rest = mpiexec(np, ["-c", CONTINUATION], work)
+        status, outs, rest = mpiexec(np, [os.path.join(ROOT, "examples", "continuation.py")], work)
         check(status == 0, "continuation ends with status 0", rest + "".join(outs))
         for rank, out in enumerate(outs):
-            check("continued _0000004" in out, "process %d continues its own base" % rank, out)
+            check("unique concept names: _0000004 _0000005" in out, "process %d continues its own base" % rank, out)
 
         status, outs, rest = mpiexec(np, ["-c", FATAL_ON_LAST], work, timeout=60)
         if status < 0:

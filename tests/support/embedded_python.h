@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 extern "C" void initVimboModules();
 
@@ -21,12 +22,41 @@ inline bool start_embedded_python() {
     return PyRun_SimpleString(setup.c_str()) == 0;
 }
 
-// Start of a unit-test process: moves into the work directory named by
-// VB_TEST_WORKDIR (made when missing), then starts the interpreter as above.
+// Work directory of a unit-test process: VB_TEST_WORKDIR when set (made when
+// missing, kept); else a fresh directory under the temporary directory, short
+// so that the bases directories the tests make in it stay within the store's
+// limit wherever the build is, and removed at the end of the process that
+// made it. That process puts its path in VB_TEST_WORKDIR, so the processes it
+// starts (death tests) work in the same directory and leave it in place.
+inline std::string& owned_test_workdir() {
+    static std::string dir;
+    return dir;
+}
+
+// Removes the work directory the process made (nothing otherwise); the
+// process leaves it first.
+inline void end_unit_test_process() {
+    std::string& dir = owned_test_workdir();
+    if (dir.empty()) return;
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(ec), ec);
+    std::filesystem::remove_all(dir, ec);
+    dir.clear();
+}
+
+// Start of a unit-test process: moves into its work directory, then starts
+// the interpreter as above. Answers false when either fails.
 inline bool start_unit_test_process() {
-    if (const char* wd = std::getenv("VB_TEST_WORKDIR")) {
+    if (const char* wd = std::getenv("VB_TEST_WORKDIR"); wd != nullptr && wd[0] != '\0') {
         std::filesystem::create_directories(wd);
         std::filesystem::current_path(wd);
+    } else {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vbtXXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return false;
+        owned_test_workdir() = pattern;
+        setenv("VB_TEST_WORKDIR", pattern.c_str(), 1);
+        std::atexit(end_unit_test_process);
+        std::filesystem::current_path(pattern);
     }
     return start_embedded_python();
 }

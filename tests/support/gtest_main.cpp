@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     if (!start_unit_test_process()) return 2;
     const int rc = RUN_ALL_TESTS();
     std::fflush(stdout);
-    // The store and MPI are not finalised here: each test cleans up what it made.
+    // The store and MPI are not finalised here: each test cleans up what it
+    // made; the work directory goes with the process.
+    end_unit_test_process();
     std::_Exit(rc);
 }
