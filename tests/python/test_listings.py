@@ -66,33 +66,38 @@ def test_taille_sets_the_file_size_of_the_global_base(tmp_path):
     small, default = tmp_path / "small", tmp_path / "default"
     small.mkdir()
     default.mkdir()
-    status, out = run_script(
-        """
-        DEBUT(BASE={"FICHIER": "GLOBALE", "TAILLE": 800})
-        print("name", vimbo.get_nom_concept_unique("."))
+    # 4.8 megabytes of values in the global base: six records of 800
+    # kilobytes at least; TAILLE (kilobytes) allows three records per file.
+    script = """
+        DEBUT(%s)
+        values = libvimbo.ListOfFloats()
+        values.setVectorValues([float(i) for i in range(600000)])
+        print("name", values.getName())
         FIN()
-        """,
-        small,
-    )
+        """
+    status, out = run_script(script % 'BASE={"FICHIER": "GLOBALE", "TAILLE": 2400}', small)
     assert status == 0, out
-    status, out = run_script("DEBUT()\nFIN()\n", default)
+    name = out.split("name ", 1)[1].split()[0]
+    status, out = run_script(script % "", default)
     assert status == 0, out
     assert glob_files(default) == ["glob.1"]
     files = glob_files(small)
-    assert len(files) > 1 and "glob.2" in files, files
-    # One record of 800 kilobytes per file.
-    assert all((small / f).stat().st_size <= 800 * 1024 + 8 for f in files)
-    # The continuation reads the base back from its files.
+    assert len(files) >= 2 and "glob.2" in files, files
+    assert all((small / f).stat().st_size <= 3 * 800 * 1024 + 8 for f in files)
+    # The continuation reads the values back from the files.
     status, out = run_script(
         """
         POURSUITE()
-        print("continued", vimbo.get_nom_concept_unique("."))
+        values = libvimbo.ListOfFloats(%r)
+        got = values.getValues()
+        print("continued", len(got), got[0], got[-1])
         FIN()
-        """,
+        """
+        % name,
         small,
     )
     assert status == 0, out
-    assert "continued .0000003" in out
+    assert "continued 600000 0.0 599999.0" in out
 
 
 def test_debug_print_lists_the_objects_of_a_data_structure(tmp_path):

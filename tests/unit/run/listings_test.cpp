@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "../helpers/fatal_capture.h"
 #include "jeveux/jeveux.h"
 #include "jeveux/store_bases.h"
 #include "run_fixture.h"
 #include "supervis/runtime_services.h"
 #include "utilitai/concept_names.h"
+#include "message_history.h"
 #include "unit_output.h"
 
 using runtest::StoreRun;
@@ -144,39 +146,86 @@ TEST_F(StoreRun, BaseOfOneConceptHasItsTotal) {
     EXPECT_EQ(total.objects, 2);
 }
 
-// Files of a new global base holding 2 megabytes, once reopened.
-Int files_of_new_base(const std::string& dir, std::optional<Int> size, std::function<void()> reopen) {
+// Records of the bases the tests create: small tables whatever the default
+// size of a base.
+constexpr Int kRecords = 1000;
+
+// Recreates the global base with the file size (none: the default), fills
+// it with count reals and reopens it; the number of files of the base.
+Int files_of_new_base(const std::string& dir, std::optional<Int> size, Int count,
+                      const std::function<void()>& reopen) {
     jelibf("DETRUIT", "G");
     if (size) fenvje_set("GLOBALE", *size);
-    jeinif("DEBUT", "SAUVE", "GLOBALE", "G", 2000, 0, 100);
+    jeinif("DEBUT", "SAUVE", "GLOBALE", "G", 2000, kRecords, 100);
     Int a = 0;
-    wkvect("BIG.VALUES", "G V R", 250000, a);
-    for (Int i = 0; i < 250000; ++i) zr(a + i) = static_cast<double>(i);
+    wkvect("BIG.VALUES", "G V R", count, a);
+    for (Int i = 0; i < count; ++i) zr(a + i) = static_cast<double>(i);
     reopen();
     JvSpan<double> v;
     jeveuo("BIG.VALUES", "L", v);
     EXPECT_EQ(v(2), 1.0);
-    EXPECT_EQ(v(250000), 249999.0);
+    EXPECT_EQ(v(count), static_cast<double>(count - 1));
     Int n = 0;
     while (runtest::exists(dir + "/glob." + std::to_string(n + 1))) ++n;
     return n;
 }
 
-TEST_F(StoreRun, FileSizeOfANewBaseSpreadsItOverFiles) {
-    // Records of 100 x 1024 words (800 kilobytes): one record per file.
-    EXPECT_GE(files_of_new_base(dir, 800, [this] { reopen_global(); }), 3);
-    for (const char* f : {"/glob.1", "/glob.2"})
-        EXPECT_LE(std::filesystem::file_size(dir + f), 800u * 1024u + 8u) << f;
-    // Two records per file.
-    const Int two = files_of_new_base(dir, 1600, [this] { reopen_global(); });
-    EXPECT_GE(two, 2);
-    EXPECT_GT(std::filesystem::file_size(dir + "/glob.1"), 800u * 1024u + 8u);
-    // A size below one record still holds one record per file.
-    EXPECT_GE(files_of_new_base(dir, 1, [this] { reopen_global(); }), 3);
+// Records per file that the reopening of the base reported.
+Int records_per_file() {
+    Int last = -1;
+    for (const auto& m : logged_messages())
+        if (m.key == "JEVEUX_21") last = m.ints.back();
+    return last;
 }
 
-TEST_F(StoreRun, WithoutFileSizeANewBaseKeepsToOneFile) {
-    EXPECT_EQ(files_of_new_base(dir, std::nullopt, [this] { reopen_global(); }), 1);
+TEST_F(StoreRun, FileSizeSetsTheRecordsPerFileOfANewBase) {
+    // Records of 100 x 1024 words: 800 kilobytes.
+    struct Case {
+        std::optional<Int> size;
+        Int per_file;
+    };
+    for (const Case& c : {Case{std::nullopt, kRecords}, Case{4000, 5}, Case{1600, 2}, Case{800, 1},
+                          Case{1, 1}}) {
+        runtest::clear_log();
+        jelibf("DETRUIT", "G");
+        if (c.size) fenvje_set("GLOBALE", *c.size);
+        jeinif("DEBUT", "SAUVE", "GLOBALE", "G", 2000, kRecords, 100);
+        reopen_global();
+        EXPECT_EQ(records_per_file(), c.per_file) << c.size.value_or(0);
+    }
+}
+
+TEST_F(StoreRun, FileSizeSpreadsABaseOverFiles) {
+    // 8 megabytes of values: ten records at least. The setting holds for
+    // the rest of the run, so the default comes first.
+    EXPECT_EQ(files_of_new_base(dir, std::nullopt, 1000000, [this] { reopen_global(); }), 1);
+    const Int files = files_of_new_base(dir, 4000, 1000000, [this] { reopen_global(); });
+    EXPECT_GE(files, 2);
+    for (Int f = 1; f <= files; ++f)
+        EXPECT_LE(std::filesystem::file_size(dir + "/glob." + std::to_string(f)), 4000u * 1024u + 8u) << f;
+}
+
+TEST_F(StoreRun, CompactedBaseOfSmallFilesReopens) {
+    const Int files = files_of_new_base(dir, 4000, 1000000, [] {
+        op9999(1 + 4 + 8);
+        jedebu(4, 256 * 1024 * 1024, 0);
+        jeinif("POURSUITE", "SAUVE", "GLOBALE", "G", 2000, 0, 100);
+    });
+    EXPECT_GE(files, 2);
+    jelibf("SAUVE", "G");
+    jefini("NORMAL", true);
+    ended = true;
+}
+
+TEST_F(StoreRun, BaseThatWouldNeedAHundredthFileIsFull) {
+    jelibf("DETRUIT", "G");
+    fenvje_set("GLOBALE", 800);
+    jeinif("DEBUT", "SAUVE", "GLOBALE", "G", 2000, kRecords, 100);
+    // 96 megabytes: more than 99 records of 800 kilobytes.
+    Int a = 0;
+    wkvect("HUGE.VALUES", "G V R", 12000000, a);
+    EXPECT_FATAL_KEY(jelibf("SAUVE", "G"), "JEVEUX_42");
 }
 
 }  // namespace
+
