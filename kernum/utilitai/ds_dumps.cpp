@@ -8,6 +8,7 @@
 #include "mpi/vbmpi.h"
 #include "supervis/logical_units.h"
 #include "supervis/utmess.h"
+#include "utilitai/data_structures.h"
 #include "utilitai/element_products.h"
 #include "utilitai/listing_lines.h"
 #include "utilitai/tables.h"
@@ -175,11 +176,26 @@ void imprsd(std::string_view kind, std::string_view name, Int unit, std::string_
         for (Int i = 1; i <= npara; ++i) params(i) = K16(tblp(4 * (i - 1) + 1).view().substr(0, 16));
         tbimpr(table.view(), "VIMBO", unit, npara, TextTable::of(params.data(), params.size()), 0, "1PE12.5");
         vb_deallocate(params);
-    } else if (feq(k16, "CHAMP") || feq(k16, "CHAMP_GD") || feq(k16, "CHAMP_S") || feq(k16, "CARTE") ||
-               feq(k16, "MATRICE")) {
-        // Fields, maps and assembled matrices are printed by their own
-        // printers, which this kernel does not hold yet.
-        ASSERT_T(false, "imprsd: no printer for fields, maps and matrices");
+    } else if (feq(k16, "CHAMP") || feq(k16, "CHAMP_GD") || feq(k16, "CHAMP_S")) {
+        const FixedText<19> field(name);
+        for (std::string_view type : {"CHAM_NO_S", "CHAM_ELEM_S", "CHAM_NO", "CHAM_ELEM", "RESUELEM"}) {
+            Int iret = 0;
+            exisd(type, field.view(), iret);
+            if (iret == 0) continue;
+            if (type == "RESUELEM") {
+                out.line(FreeLine().text("TYPE : RESUELEM NON TRAITE."));
+            } else {
+                // The printers of simple fields and the conversions into them
+                // are not in this kernel yet: a field is never passed over.
+                ASSERT_T(false, "imprsd: the printers of fields are not available");
+            }
+        }
+    } else if (feq(k16, "CARTE")) {
+        Int iret = 0;
+        exisd("CARTE", FixedText<19>(name).view(), iret);
+        ASSERT_T(iret == 0, "imprsd: the printer of maps is not available");
+    } else if (feq(k16, "MATRICE")) {
+        ASSERT_T(false, "imprsd: the printer of assembled matrices is not available");
     } else {
         utmess("F", "UTILITAI_47", {.sk = kind});
     }

@@ -32,5 +32,8 @@ struct DebugPrintOpt {
 };
 void debug_print(std::string_view name, const DebugPrintOpt& opt = {});
 
-// The values of one data structure of kind "TABLE" under a title; unit 1..100.
+// The values of one data structure under a title, on a unit 1..100: kind
+// "TABLE"; "CHAMP", "CHAMP_GD", "CHAMP_S" (an elementary result is only
+// named); "CARTE"; "MATRICE". The printers of fields, maps and assembled
+// matrices are not in this kernel yet: asking for one that exists fails.
 void imprsd(std::string_view kind, std::string_view name, Int unit, std::string_view title);

@@ -195,4 +195,19 @@ TEST_F(Dumps, TableOfANineteenCharacterNameUsesItsFirstSeventeen) {
     detrsd("TABLE", "DUMPTAB");
 }
 
+TEST_F(Dumps, FieldKindsPrintTheHeadingAndNameAnElementaryResult) {
+    const std::string resu = "DUMPRESU" + std::string(11, ' ');
+    for (const char* suffix : {".DESC", ".RESL", ".NOLI"}) vec_i(resu + suffix, {1});
+    const std::vector<std::string> heading{"", " " + std::string(47, '-'), " TITLE"};
+    for (const char* kind : {"CHAMP", "CHAMP_GD", "CHAMP_S"}) {
+        auto with_line = heading;
+        with_line.push_back(" TYPE : RESUELEM NON TRAITE.");
+        EXPECT_EQ(capture([kind](Int u) { imprsd(kind, "DUMPRESU", u, "TITLE"); }), with_line) << kind;
+        // No field under the name: the heading alone.
+        EXPECT_EQ(capture([kind](Int u) { imprsd(kind, "NO_FIELD", u, "TITLE"); }), heading) << kind;
+    }
+    EXPECT_EQ(capture([](Int u) { imprsd("CARTE", "NO_MAP", u, "TITLE"); }), heading);
+    for (const char* suffix : {".DESC", ".RESL", ".NOLI"}) jedetr(resu + suffix);
+}
+
 }  // namespace
