@@ -116,9 +116,15 @@ void load_read_buffer(Int ic, Int r) {
     c.rddirty = false;
 }
 
-// Opens the files that the records in use need.
-void open_needed_files(Int ic) {
+// Takes records up to last in use and opens the files they need. File
+// numbers have two digits: a class whose records would need a 100th file is
+// full.
+void open_needed_files(Int ic, Int last) {
+    constexpr Int kMaxFiles = 99;
     JvClass& c = cl(ic);
+    if ((last - 1) / c.recperfile >= kMaxFiles)
+        utmess("F", "JEVEUX_42", {.valk = {c.basename.view()}, .si = kMaxFiles * c.recperfile});
+    c.nblused = std::max(c.nblused, last);
     while (c.nfiles <= (c.nblused - 1) / c.recperfile) {
         jxouvr(ic, c.nfiles + 1, 2);
         c.nfiles += 1;
@@ -138,8 +144,7 @@ void take_shared_record(Int ic) {
         }
     }
     if (r == 0) utmess("F", "JEVEUX_42", {.valk = {c.basename.view()}, .si = c.nblmax});
-    c.nblused = std::max(c.nblused, r);
-    open_needed_files(ic);
+    open_needed_files(ic, r);
     c.USADI(3 * r - 2) = 0;
     c.USADI(3 * r - 1) = 0;
     c.USADI(3 * r) = 0;
@@ -241,8 +246,7 @@ void jxecro(Int ic, Int segpos, Int* daddr, Int nbytes, Int colnum, Int objnum) 
         start = free_run(c, n);
     }
     if (start == 0) utmess("F", "JEVEUX_42", {.valk = {c.basename.view()}, .si = c.nblmax});
-    c.nblused = std::max(c.nblused, start + n - 1);
-    open_needed_files(ic);
+    open_needed_files(ic, start + n - 1);
     daddr[0] = start;
     daddr[1] = 0;
     write_records(ic, start, values, lso, colnum, objnum);

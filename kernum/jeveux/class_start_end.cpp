@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "jeveux/jeveux_private.h"
 #include "jeveux/store_bases.h"
@@ -23,6 +25,8 @@ struct StartSettings {
     Int ldirglob = 1, ldirvola = 1;
     double taille_bloc = 800.0;
     double taille_group_elem = 0.0;
+    // File sizes (kilobytes) set for bases by name, applied when they are created.
+    std::vector<std::pair<K8, Int>> filesizes;
 };
 
 StartSettings& settings() {
@@ -164,7 +168,10 @@ void new_base(Int ic, Int nrep, Int maxrec, Int lbloc) {
     c.freelimit = 500;
     c.nblmax = s.basemax / (lbloc * lint);
     if (maxrec != 0 && maxrec < c.nblmax) c.nblmax = maxrec;
-    c.recperfile = std::min(c.nblmax, c.filemax / (lbloc * lint));
+    c.filemax = kFilemax;
+    for (const auto& [base, size] : settings().filesizes)
+        if (feq(base, c.basename)) c.filemax = size;
+    c.recperfile = std::max<Int>(1, std::min(c.nblmax, c.filemax / (lbloc * lint)));
 
     SysAlloc a{ic};
     Int len[nsysobj + 1] = {};
@@ -379,6 +386,17 @@ void jevtbl_set(std::string_view name, double value) {
     else ASSERT_T(false, ".false.");
 }
 
+void fenvje_set(std::string_view base, Int size) {
+    const K8 name(base);
+    auto& sizes = settings().filesizes;
+    for (auto& [b, s] : sizes)
+        if (feq(b, name)) {
+            s = size;
+            return;
+        }
+    sizes.emplace_back(name, size);
+}
+
 void jedebu(Int nbfi, Int memwords, Int dbgflag) {
     using namespace jv;
     JvStore& s = jvs();
@@ -391,6 +409,7 @@ void jedebu(Int nbfi, Int memwords, Int dbgflag) {
     s.basemax = (iret != 0 || maxbase <= 0.0) ? kBasemaxDefault : static_cast<Int>(std::llround(maxbase)) * 1024;
 
     StartSettings& st = settings();
+    st.filesizes.clear();
     read_directory("repglob", "JEVEUX1_69", st.dirglob, st.ldirglob);
     read_directory("repvola", "JEVEUX1_70", st.dirvola, st.ldirvola);
 

@@ -36,6 +36,10 @@ void jxdate(Int& date);
 // TAILLE_BLOC or TAILLE_GROUP_ELEM.
 double jevtbl(std::string_view name);
 void jevtbl_set(std::string_view name, double value);
+// Largest size of one file, in kilobytes, of the base named base (at most 8
+// characters) when it is next created ("TAILLE" of the first command); a file
+// holds at least one record whatever the size.
+void fenvje_set(std::string_view base, Int size);
 
 // Debug check that a base spills into a second file: reads the keywords
 // VERI_BASE (class letter) and VERI_BASE_NB of the factor keyword DEBUG of the

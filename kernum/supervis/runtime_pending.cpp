@@ -6,19 +6,13 @@
 #include "message_bridge.h"
 #include "supervis/utmess.h"
 
-// The real routine (store settings) replaces it.
-[[gnu::weak]] void fenvje_set(std::string_view, Int) {}
 // The real routine (element driver) replaces it: no element routine runs.
 [[gnu::weak]] Int calcul_status() { return 0; }
 // The real routine (element driver) replaces it.
 [[gnu::weak]] void calcul_init() {}
 // The real routine (element driver) replaces it.
 [[gnu::weak]] void temess(std::string_view) {}
-// The real routine (machine-environment listing) replaces it.
-[[gnu::weak]] void impvem(Int) {}
 // The real routine (PETSc interface) replaces it.
 [[gnu::weak]] void apetsc(std::string_view) {}
-// The real routine (data-structure services) replaces it.
-[[gnu::weak]] void uimpba(std::string_view, Int) {}
 // The real routine (catalogue summary) replaces it: prints nothing.
 [[gnu::weak]] void aidty2(Int) {}

@@ -23,10 +23,8 @@
 // repertory on a unit under a message.
 void jxveri();
 void jeimpr(Int unit, std::string_view base, std::string_view message);
-// Store: file-size setting of a base ("TAILLE" of the first command, in the
-// store's record fenvje); compaction of a class; copy of a class's files to
-// new ones, returning the number of files used; check of the bases' records.
-void fenvje_set(std::string_view base, Int size);
+// Store: compaction of a class; copy of a class's files to new ones,
+// returning the number of files used; check of the bases' records.
 void jetass(std::string_view klas);
 void jxcopy(std::string_view clsinz, std::string_view nominz, std::string_view clsouz, std::string_view nomouz,
             Int& nbext);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "DataStructure/DataStructureNaming.h"
-#include "DataStructure/KernelPrinting.h"
+#include "utilitai/ds_dumps.h"
 #include "Utilities/Tools.h"
 #include "jeveux/jeveux.h"
 #include "mpi_tree.h"
@@ -160,7 +160,7 @@ void DataStructure::debugPrint(int unit, bool synchro) const {
         const int last = synchro ? size - 1 : 0;
         for (int i = 0; i <= last; ++i) {
             if ((synchro && i == rank) || (!synchro && i == 0))
-                utimsd(unit, 2, false, true, name, 1, " ", "NON");
+                utimsd(unit, 2, false, true, name, 1, " ", {.perm = "NON"});
             if (synchro && comm != nullptr) vimbo_set_mpi_barrier(comm);
         }
     } catch (...) {

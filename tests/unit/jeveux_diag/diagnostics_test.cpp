@@ -19,7 +19,7 @@
 #include "jeveux/jeveux.h"
 #include "jeveux/jeveux_private.h"
 #include "jeveux/store_bases.h"
-#include "supervis/logical_units.h"
+#include "unit_output.h"
 
 namespace {
 
@@ -34,17 +34,7 @@ void ensure_store() {
     done = true;
 }
 
-// What the printing routine writes on a unit of its own, line by line.
-std::vector<std::string> capture(const std::function<void(Int)>& print) {
-    std::filesystem::remove("fort.77");
-    print(kUnit);
-    if (ulisopen(kUnit)) fclose(kUnit);
-    std::ifstream in("fort.77");
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    std::filesystem::remove("fort.77");
-    return lines;
-}
+std::vector<std::string> capture(const std::function<void(Int)>& print) { return capture_unit(kUnit, print); }
 
 // An integer in 12 columns, stars when it does not fit.
 std::string i12(Int v) {
