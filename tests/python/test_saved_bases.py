@@ -241,3 +241,13 @@ def test_a_process_killed_in_a_parallel_save_leaves_every_base(work):
     status, out = run_script(READ, work, SMALL, env=env, args=args)
     assert status == 0, out
     assert out.count(ORIGINAL) == 2, out
+
+
+def test_a_new_study_that_fails_at_its_start_keeps_the_base_saved_before(work):
+    before = saved(work)
+    elements = os.path.join(work, "no_catalogue")
+    os.mkdir(elements)
+    status, out = run_script("DEBUT()\nprint('not reached')\n", work, SMALL, env={"VIMBO_ELEMENTSDIR": elements})
+    assert status == 6 and "<JEVEUX_12>" in out, out
+    os.rmdir(elements)
+    assert_original(work, before)
