@@ -3,7 +3,8 @@
 // existing base is copied at opening); nothing of the run reaches the saved
 // files until the class is closed with a save: its copies are then flushed
 // to disk and renamed onto the saved names (rename replaces a file
-// atomically), and the directory is flushed. A saved base is thus either the
+// atomically; a base of several files goes through a journal completed at
+// the next opening), and the directory is flushed. A saved base is thus either the
 // state it had before the run or the whole state of a finished save: a run
 // that stops earlier (fatal error, signal, end without FIN) leaves it as it
 // was. The end of a run holds the renaming until every process has finished
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -93,6 +95,68 @@ void rename_file(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) file_failure(to, errno);
 }
 
+std::string directory_of(const std::string& path) {
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    return dir.empty() ? "." : dir;
+}
+
+// The journal of the replacement of a base of several files, beside its
+// file 1: the renamings ("R from to") and removals ("D path") to do. It is
+// in place (written, flushed, renamed) before the first renaming and removed
+// after the last: a replacement cut short is completed from it at the next
+// opening of the base, since every file it names is whole by then.
+std::string journal_name(const std::string& saved1) { return saved1 + ".commit"; }
+
+void write_journal(const PendingSave& p) {
+    const std::string journal = journal_name(p.to.front());
+    const std::string tmp = journal + ".new";
+    std::FILE* f = std::fopen(tmp.c_str(), "w");
+    if (f == nullptr) file_failure(tmp, errno);
+    for (std::size_t k = 0; k < p.from.size(); ++k) std::fprintf(f, "R %s\n%s\n", p.from[k].c_str(), p.to[k].c_str());
+    for (const std::string& d : p.drop) std::fprintf(f, "D %s\n", d.c_str());
+    if (std::fclose(f) != 0) file_failure(tmp, errno);
+    flush_file(tmp);
+    rename_file(tmp, journal);
+    flush_file(directory_of(journal), true);
+}
+
+// Renames and removals of a replacement (journal or pending save), file 1
+// last: it holds the base's description.
+void replace_files(const PendingSave& p) {
+    for (std::size_t k = p.from.size(); k-- > 0;) {
+        if (exists(p.from[k])) rename_file(p.from[k], p.to[k]);
+        save_stop_point("renamed");
+    }
+    for (const std::string& f : p.drop) remove_file(f);
+    flush_file(directory_of(p.to.front()), true);
+}
+
+// Completes the replacement that a journal beside saved1 describes.
+void finish_replacement(const std::string& saved1) {
+    const std::string journal = journal_name(saved1);
+    remove_file(journal + ".new");
+    std::FILE* f = std::fopen(journal.c_str(), "r");
+    if (f == nullptr) return;
+    PendingSave p;
+    char kind = 0;
+    char line[1100];
+    while (std::fscanf(f, " %c ", &kind) == 1 && std::fgets(line, sizeof line, f) != nullptr) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        if (kind == 'D') {
+            p.drop.push_back(text);
+        } else if (kind == 'R' && std::fgets(line, sizeof line, f) != nullptr) {
+            std::string to(line);
+            if (!to.empty() && to.back() == '\n') to.pop_back();
+            p.from.push_back(text);
+            p.to.push_back(to);
+        }
+    }
+    std::fclose(f);
+    if (!p.to.empty()) replace_files(p);
+    remove_file(journal);
+}
+
 }  // namespace
 
 std::string class_file_name(Int ic, Int n) {
@@ -105,6 +169,8 @@ std::string saved_class_file_name(Int ic, Int n) { return saved_file(ic, n); }
 void open_working_copy(Int ic, bool to_save, bool existing) {
     SavingState& s = state();
     s.working[ic] = false;
+    // A replacement cut short is completed first, whatever the opening.
+    finish_replacement(saved_file(ic, 1));
     // A base whose save waits for its renaming is read from that save.
     if (pending_for(saved_file(ic, 1)) != nullptr) {
         s.working[ic] = true;
@@ -200,11 +266,12 @@ void commit_saves() {
     SavingState& s = state();
     for (const PendingSave& p : s.pending) {
         save_stop_point("commit");
-        // File 1 last: it holds the base's description.
-        for (std::size_t k = p.from.size(); k-- > 0;) rename_file(p.from[k], p.to[k]);
-        for (const std::string& f : p.drop) remove_file(f);
-        const std::string dir = std::filesystem::path(p.to.front()).parent_path().string();
-        flush_file(dir.empty() ? "." : dir, true);
+        // One rename replaces a base of one file at once; several files need
+        // the journal.
+        const bool journal = p.from.size() > 1;
+        if (journal) write_journal(p);
+        replace_files(p);
+        if (journal) remove_file(journal_name(p.to.front()));
     }
     s.pending.clear();
 }
