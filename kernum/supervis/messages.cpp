@@ -11,6 +11,7 @@
 #include "supervis/supervisor.h"
 #include "supervis/utmess.h"
 #include "Supervis/Exceptions.h"
+#include "system_abort.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ Int gMode = 0;
 Int gInitMode = -1;
 constexpr const char* kModeNames[] = {"ABORT", "EXCEPTION", "EXCEPTION+VALID"};
 
-void end_run() {
+[[noreturn]] void end_run() {
     discard_new_study_bases();
     jefini("ERREUR");
+    // jefini ends the process with this code on "ERREUR"; nothing goes on past here.
+    vbabrt(6);
 }
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
@@ -52,6 +55,33 @@ void record(Message& m, const FixedText<2>& typ, const K24& key, Int num_except,
     m.vali.assign(vali.begin(), vali.end());
     m.nr = static_cast<Int>(valr.size());
     m.valr.assign(valr.begin(), valr.end());
+}
+
+// What a failed command leaves behind, shared by the exception path of a
+// fatal message and by an exception that did not come from this service: the
+// frame's clean-up, the objects of the command's result (exactly those of its
+// 8-character name: "MA" is not a prefix of "MAIL"), every store mark above
+// `level`, the world communicator current again.
+void release_command(bool keep_result, Int level) {
+    if (isjvup()) superv_after(true);
+    K8 result;
+    K16 type;
+    K16 command;
+    getres(result, type, command);
+    if (result.lxlgut() > 0) {
+        if (keep_result) {
+            utmess("I", "CATAMESS_70", {.sk = result.trimmed()});
+        } else {
+            utmess("I", "CATAMESS_69", {.sk = result.trimmed()});
+            jedetc(" ", result.view(), 1);
+        }
+    }
+    if (isjvup()) {
+        Int n = 0;
+        jevema(n);
+        for (; n > level; --n) jedema();
+    }
+    vbmpi_warn(1);
 }
 
 // Argument rules shared by utmess and init_message.
@@ -212,28 +242,10 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
         return;
     }
 
-    // Exception path.
+    // Exception path: every open mark is closed.
     if (letter != 'Z') nexcep = 1;
-    if (isjvup()) superv_after(true);
-    K8 result;
-    K16 type;
-    K16 command;
-    getres(result, type, command);
-    if (result.lxlgut() > 0) {
-        if (keep_result) {
-            utmess("I", "CATAMESS_70", {.sk = result.trimmed()});
-        } else {
-            utmess("I", "CATAMESS_69", {.sk = result.trimmed()});
-            jedetc(" ", result.trimmed(), 1);
-        }
-    }
-    if (isjvup()) {
-        Int n = 0;
-        jevema(n);
-        for (Int i = 0; i < n; ++i) jedema();
-    }
+    release_command(keep_result, 0);
     Message first = gFirst;
-    vbmpi_warn(1);
     recurs = 0;
     if (raise_nothing) return;
     free_message(gFirst);
@@ -242,6 +254,19 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
     superv_after(true);
     uexcep(nexcep, first.key.view(), first.nk, first.valk.empty() ? nullptr : first.valk.front().data(), first.ni,
            first.vali.data(), first.nr, first.valr.data());
+}
+
+void release_failed_command(Int level) {
+    K16 mode;
+    Int lmode = 0;
+    onerrf(" ", mode, lmode);
+    release_command(mode.trimmed() == "EXCEPTION+VALID", level);
+    // The message sequence of the failed command ends with it.
+    recurs = 0;
+    free_message(gFirst);
+    isfirst = true;
+    ststat(0);
+    superv_after(true);
 }
 
 extern "C" void utmess_cwrap(const char* typ, const char* key) { utmess(typ, key); }
@@ -284,6 +309,17 @@ void onerrf(std::string_view set, TextOut get, Int& lget) {
 
 void vb_assert_fail(std::string_view text, std::string_view fname, Int line) {
     utmess("F", "DVP_1", {.valk = {text, fname}, .si = line});
+    // utmess came back: no exception could be raised (the failure arrived while
+    // another fatal message was being processed, or it was continued by an
+    // element routine and nothing ended it). The code after the check must not
+    // run with the value it rejected: the run ends with its fatal code, and the
+    // failed condition is written here, as the message log may not have shown it.
+    std::fflush(stdout);
+    std::fprintf(stderr, "DVP_1 %.*s %lld : %.*s\n", static_cast<int>(fname.size()), fname.data(),
+                 static_cast<long long>(line), static_cast<int>(text.size()), text.data());
+    std::fflush(stderr);
+    trabck();
+    end_run();
 }
 
 void sigcpu() { utmess("F", "SUPERVIS_38"); }

@@ -5,6 +5,7 @@
 
 #include <omp.h>
 
+#include "Supervis/Exceptions.h"
 #include "jeveux/jeveux.h"
 #include "supervis/runtime_services.h"
 #include "supervis/utmess.h"
@@ -14,13 +15,39 @@ extern "C" void openblas_set_num_threads(int n);
 namespace {
 bool first = true;          // no command has had its frame yet
 Int initmaxthreads = 1;     // option "numthreads", read once
+
+// Runs the work of one command. An exception that the message service raised
+// has already released the command (marks, work objects, result); any other
+// one (a C++ exception of an operator, a Python error) is released here, back
+// to the mark level the command started at, and then goes on to the caller.
+template <typename Work>
+void run_command(Work&& work) {
+    Int level = 0;
+    jevema(level);
+    try {
+        work();
+    } catch (const AbstractErrorCpp& e) {
+        if (!e.raisedByMessageService()) release_failed_command(level);
+        throw;
+    } catch (...) {
+        release_failed_command(level);
+        throw;
+    }
+}
+
+void run_operator(Int nuoper);
+
 }  // namespace
 
 void expass(Int jxveri) {
-    jemarq();
-    execop();
-    if (jxveri == 1) ::jxveri();
-    jedema();
+    run_command([jxveri] {
+        jemarq();
+        Int number = 0;
+        gcecdu(number);
+        run_operator(number);
+        if (jxveri == 1) ::jxveri();
+        jedema();
+    });
 }
 
 void execop() {
@@ -30,6 +57,12 @@ void execop() {
 }
 
 void execop(Int nuoper) {
+    run_command([nuoper] { run_operator(nuoper); });
+}
+
+namespace {
+
+void run_operator(Int nuoper) {
     if (nuoper < 1) {
         // Operator 0 runs without a frame.
         ASSERT_T(nuoper == 0, "nuoper .eq. 0");
@@ -60,6 +93,8 @@ void execop(Int nuoper) {
     uttcpg("IMPR", "CUMU");
     superv_after();
 }
+
+}  // namespace
 
 void superv_before() {
     int world = 0, current = 0;

@@ -5,6 +5,9 @@
 
 // Runs the operator of the current command inside one store mark; with
 // jxveri = 1 the store's consistency is checked afterwards.
+// Both leave a failed command's store as a fatal message does: an exception
+// that the message service did not raise is released on its way out
+// (release_failed_command, back to the mark level of the call), then goes on.
 void expass(Int jxveri);
 // Runs the frame and the operator `number` (absent: asked of the current command).
 void execop();

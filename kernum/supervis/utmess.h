@@ -49,14 +49,24 @@ extern "C" void utmess_cwrap(const char* typ, const char* key);
 void onerrf(std::string_view set, TextOut get, Int& lget);
 
 // Kernel assertion: a failed condition is the fatal message DVP_1 with the
-// condition text, the source file and the line.
-void vb_assert_fail(std::string_view text, std::string_view fname, Int line);
+// condition text, the source file and the line. It never returns: either the
+// message raises (or ends the run, as the error mode says), or, where no
+// exception can be raised (inside the processing of another fatal message, or
+// a continued message that nothing ended), the run ends with code 6.
+[[noreturn]] [[gnu::cold]] void vb_assert_fail(std::string_view text, std::string_view fname, Int line);
 
 #define ASSERT(cond) \
-    do { if (!(cond)) vb_assert_fail(#cond, __FILE__, __LINE__); } while (0)
+    do { if (!(cond)) [[unlikely]] vb_assert_fail(#cond, __FILE__, __LINE__); } while (0)
 // Same, with the condition text given explicitly (the text that is reported).
 #define ASSERT_T(cond, text) \
-    do { if (!(cond)) vb_assert_fail(text, __FILE__, __LINE__); } while (0)
+    do { if (!(cond)) [[unlikely]] vb_assert_fail(text, __FILE__, __LINE__); } while (0)
+
+// An exception that did not come from this service (a C++ exception of an
+// operator, a Python error) leaves a command: leaves the store as the
+// exception path of a fatal message does (frame clean-up, result destroyed
+// unless the mode is "EXCEPTION+VALID", marks above `level` closed, message
+// sequence ended, run status reset). The caller lets the exception go on.
+void release_failed_command(Int level);
 
 // Targets of the signal handlers: CPU-time limit, floating-point exception,
 // user signal (clears the flag, then raises SUPERVIS_39 keeping the result).

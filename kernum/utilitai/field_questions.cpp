@@ -3,6 +3,7 @@
 // cell fields, elementary results and the behaviour map.
 #include <string>
 
+#include "calculel/simple_cell_fields.h"
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
 #include "utilitai/ds_reading.h"
@@ -293,39 +294,38 @@ void dismre(std::string_view questi, std::string_view nomobz, Int& repi, TextOut
 }
 
 // Whether the behaviours of the map are elastic, incremental or both: the
-// component INCELA of every zone of the map that carries it.
+// map is expanded onto the cells of its mesh (the zone that applies to each
+// cell), reduced to RELCOM, DEFORM and INCELA, and INCELA read cell by cell.
 void dismco(std::string_view questi, std::string_view nomobz, Int& repi, TextOut repk, Int& ier) {
     jemarq();
     repi = 0;
     ier = 0;
     fassign(repk, "");
     ASSERT_T(K24(questi).view().substr(0, 9) == "ELAS_INCR", "questi(1:9) .eq. 'ELAS_INCR'");
-    const std::string n = nm(nomobz, 19);
-    JvSpan<Int> desc;
-    jeveuo(n + ".DESC", "L", desc);
-    const K8 g = gd_name(desc(1));
-    Int nec = 0;
-    dismgd("NB_EC", g, nec, TextOut(), ier);
-    const auto cmpobj = jexnom("&CATA.GD.NOMCMP", g);
-    const Int ncmp = ilira(cmpobj, "LONMAX");
-    JvSpan<K8> cmps;
-    jeveuo(cmpobj, "L", cmps);
-    Int icmp = 0;
-    for (Int k = 1; k <= ncmp; ++k)
-        if (cmps(k) == "INCELA") icmp = k;
+    const K19 map(nomobz);
+    const K19 expanded("&&DISMCO_CHTMP"), reduced("&&GVERLC_CHCALC");
+    Int iret = 0;
+    carces(map, "ELEM", " ", "V", expanded, "A", iret);
+    K8 cmps[3] = {K8("RELCOM"), K8("DEFORM"), K8("INCELA")};
+    cesred(expanded, 0, {}, 3, TextTable::of(cmps, 3), "V", reduced);
+    detrsd("CHAM_ELEM_S", expanded);
+    const std::string r(reduced.view());
+    Int jcesd = 0, jcesl = 0;
+    jeveuo(r + ".CESD", "L", jcesd);
+    jeveuo(r + ".CESL", "L", jcesl);
+    JvSpan<K16> cesv;
+    jeveuo(r + ".CESV", "L", cesv);
     bool elas = false, incr = false;
-    if (icmp > 0) {
-        const Int nzone = desc(3);
-        const std::string vale = n + ".VALE";
-        for (Int z = 1; z <= nzone && !(elas && incr); ++z) {
-            // Coded components of zone z follow the header and the zone pairs.
-            if (!has_component(&desc(3 + 2 * desc(2) + (z - 1) * nec + 1), icmp)) continue;
-            const K24 v = text_item(vale, (z - 1) * ncmp + icmp);
-            if (v.view().substr(0, 9) == "COMP_INCR") incr = true;
-            if (v.view().substr(0, 9) == "COMP_ELAS") elas = true;
-        }
+    for (Int ima = 1; ima <= zi(jcesd) && !(elas && incr); ++ima) {
+        Int iad = 0;
+        cesexi("C", jcesd, jcesl, ima, 1, 1, 1, iad);
+        if (iad <= 0) continue;
+        const std::string_view incela = cesv(iad + 2).view().substr(0, 9);
+        if (incela == "COMP_INCR") incr = true;
+        if (incela == "COMP_ELAS") elas = true;
     }
-    ier = 0;
+    // The answer is all the callers read: the reduced field goes too.
+    detrsd("CHAM_ELEM_S", reduced);
     if (elas && incr) fassign(repk, "MIXTE");
     else if (elas) fassign(repk, "ELAS");
     else if (incr) fassign(repk, "INCR");

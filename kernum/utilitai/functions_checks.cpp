@@ -305,6 +305,20 @@ void ordonp(std::string_view nomf) {
             prol(2 * j + 7) = items[std::size_t(2 * from - 1)];
         }
     }
+    if (k < 1) {
+        // No parameter: both objects come back empty and readable. The store
+        // wants a length of at least 1: .PARA keeps one unused value (used
+        // length 0) and .VALE room for one member, none created, total
+        // length 0.
+        JvSpan<double> p;
+        wkvect(paran, "G V R", 1, p);
+        p(1) = 0.0;
+        jeecra(paran, "LONUTI", 0);
+        jecrec(valen, "G V R", "NU", "CONTIG", "VARIABLE", 1);
+        jeecra(valen, "LONT", 0);
+        jedema();
+        return;
+    }
     JvSpan<double> p;
     wkvect(paran, "G V R", k, p);
     for (Int i = 1; i <= k; ++i) p(i) = par[std::size_t(i - 1)];

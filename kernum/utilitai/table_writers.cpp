@@ -2,6 +2,7 @@
 // (tbajli, after separating shared presence vectors with tbadap) and
 // assembling the typed arrays of a line value by value (tbajva and its
 // typed front ends).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -177,8 +178,11 @@ void tbajli(std::string_view nomta, Int nbpar, TextTable nompar, JvSpan<const In
     Int lonmax = 0, lonuti = 0;
     jelira(tblp(3).view(), "LONMAX", lonmax);
     jelira(tblp(3).view(), "LONUTI", lonuti);
-    if (lonuti + 1 > lonmax) {
-        const Int cap = Int(std::lround(1.5 * double(lonuti + 1)));
+    // A table made with preset lines keeps LONUTI at 0 until a line is
+    // appended: the lines in use are the larger of both counts.
+    const Int used = std::max(lonuti, tbnp(2));
+    if (used + 1 > lonmax) {
+        const Int cap = Int(std::lround(1.5 * double(used + 1)));
         for (Int k = 1; k <= nbpara; ++k) {
             juveca(tblp(4 * k - 1).view(), cap);
             juveca(tblp(4 * k).view(), cap);

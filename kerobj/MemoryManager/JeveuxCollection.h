@@ -56,6 +56,8 @@ class JeveuxCollectionClass : public JeveuxObjectClass {
         _maxMembers = attribute("NMAXOC  ");
         if (!force && _built && _count == used) return true;
         _members.clear();
+        _numberOfName.clear();
+        _named = false;
         char acces[32];
         jelira(_name, "ACCES   ", TextOut(acces, 32));
         if (acces[0] == 'N' && acces[1] == 'O') _named = true;
@@ -209,9 +211,11 @@ class JeveuxCollectionClass : public JeveuxObjectClass {
     }
 
     // ------------------------------------------------------------ copy, deletion
+    // The copy replaces the collection: the member list is read again from
+    // it, whatever the view listed before.
     JeveuxCollectionClass& operator=(const JeveuxCollectionClass& other) {
         jedupo(other._name, "G", _name, true);
-        AS_ASSERT(build());
+        AS_ASSERT(build(true));
         return *this;
     }
 

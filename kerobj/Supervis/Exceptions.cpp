@@ -26,6 +26,18 @@ _object* AbstractErrorCpp::py_attrs() const {
     return py::make_tuple(py::str(_idmess), tk, ti, tr).release().ptr();
 }
 
+namespace {
+
+template <int k>
+[[noreturn]] void raise_from_service(std::string id, std::vector<std::string> tk, std::vector<Int> ti,
+                                     std::vector<double> tr) {
+    ErrorCpp<k> e(std::move(id), std::move(tk), std::move(ti), std::move(tr));
+    e.setRaisedByMessageService();
+    throw e;
+}
+
+}  // namespace
+
 void uexcep(Int iexc, std::string_view idmess, Int nk, const char* valk, Int ni, const Int* vali, Int nr,
             const double* valr) {
     std::vector<std::string> tk;
@@ -36,12 +48,12 @@ void uexcep(Int iexc, std::string_view idmess, Int nk, const char* valk, Int ni,
     for (Int i = 0; i < nr; ++i) tr.push_back(valr[i]);
     std::string id = strip(std::string(idmess.substr(0, 24)));
     switch (iexc) {
-        case 2: throw ErrorCpp<2>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
-        case 3: throw ErrorCpp<3>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
-        case 4: throw ErrorCpp<4>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
-        case 5: throw ErrorCpp<5>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
-        case 6: throw ErrorCpp<6>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
-        default: throw ErrorCpp<1>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
+        case 2: raise_from_service<2>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
+        case 3: raise_from_service<3>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
+        case 4: raise_from_service<4>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
+        case 5: raise_from_service<5>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
+        case 6: raise_from_service<6>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
+        default: raise_from_service<1>(std::move(id), std::move(tk), std::move(ti), std::move(tr));
     }
 }
 

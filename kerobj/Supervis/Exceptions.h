@@ -26,12 +26,17 @@ class __attribute__((visibility("default"))) AbstractErrorCpp : public std::exce
     const std::vector<std::string>& valk() const { return _valk; }
     const std::vector<Int>& vali() const { return _vali; }
     const std::vector<double>& valr() const { return _valr; }
+    // True when the kernel's message service raised it (uexcep): the failed
+    // command was released before the raise.
+    bool raisedByMessageService() const { return _byMessageService; }
+    void setRaisedByMessageService() { _byMessageService = true; }
 
   private:
     std::string _idmess;
     std::vector<std::string> _valk;
     std::vector<Int> _vali;
     std::vector<double> _valr;
+    bool _byMessageService = false;
 };
 
 // Error of number k: 1 VimboError, 2 ConvergenceError, 3 IntegrationError,

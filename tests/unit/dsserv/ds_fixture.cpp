@@ -237,6 +237,42 @@ void make_mesh(const std::string& name, double zmin, double zmax) {
     jedema();
 }
 
+void make_map(const std::string& name, const std::string& mesh, std::string_view gd, const std::vector<MapZone>& zones) {
+    const std::string n(K19(name).view());
+    const Int nz = static_cast<Int>(zones.size());
+    detrsd("CARTE", n);
+    vec_k8(n + ".NOMA", {mesh});
+    std::vector<Int> desc{gd_number(gd), nz, nz};
+    for (Int z = 1; z <= nz; ++z) {
+        desc.push_back(zones[z - 1].code);
+        desc.push_back(zones[z - 1].code == 3 ? z : 9999);
+    }
+    for (const auto& z : zones) desc.push_back(z.coded);
+    jemarq();
+    JvSpan<Int> d;
+    wkvect(n + ".DESC", "G V I", static_cast<Int>(desc.size()), d);
+    for (Int i = 1; i <= d.size(); ++i) d(i) = desc[static_cast<std::size_t>(i - 1)];
+    set_docu(n + ".DESC", "CART");
+    Int ncmpmx = 0;
+    jelira(jexnom("&CATA.GD.NOMCMP", gd), "LONMAX", ncmpmx);
+    const bool text = gd == "COMPOR";
+    Int a = 0;
+    wkvect(n + ".VALE", text ? "G V K16" : "G V R", ncmpmx * nz, a);
+    JvSpan<K24> noli;
+    wkvect(n + ".NOLI", "G V K24", nz, noli);
+    std::vector<std::vector<Int>> lima;
+    for (Int z = 1; z <= nz; ++z) {
+        const MapZone& zone = zones[z - 1];
+        const Int first = a + (z - 1) * ncmpmx;
+        for (std::size_t i = 0; i < zone.texts.size(); ++i) fassign(zk16(first + static_cast<Int>(i)), zone.texts[i]);
+        for (std::size_t i = 0; i < zone.reals.size(); ++i) zr(first + static_cast<Int>(i)) = zone.reals[i];
+        if (zone.code < 0) fassign(noli(z), "MOR.MODELE");
+        lima.push_back(zone.cells.empty() ? std::vector<Int>{0} : zone.cells);
+    }
+    jedema();
+    coll_i(n + ".LIMA", lima, true);
+}
+
 void make_model(const std::string& name, const std::string& mesh, std::initializer_list<std::string_view> tes) {
     ensure_catalogue();
     jemarq();

@@ -56,6 +56,21 @@ void make_nume_ddl(const std::string& name, const std::string& mesh, std::initia
 void make_matrix(const std::string& name, const std::string& nume_ddl, const std::string& mesh,
                  std::string_view sym = "MS", std::string_view state = "MPI_COMPLET");
 
+// One zone of a constant field by zone: code (1 all cells, 3 the listed
+// cells, -1 the late cells of the model "MOR"), coded components (bit j:
+// component j of the quantity), the values of the present components in
+// order (reals or texts, by the quantity's type), the cells of a code 3.
+struct MapZone {
+    Int code;
+    Int coded;
+    std::vector<double> reals;
+    std::vector<std::string_view> texts;
+    std::vector<Int> cells = {};
+};
+// Constant field by zone "name" on the mesh for quantity gd (real or K16),
+// zones in the order given; a field of that name is replaced.
+void make_map(const std::string& name, const std::string& mesh, std::string_view gd, const std::vector<MapZone>& zones);
+
 // Text and integer answers of one question (stop mode "C").
 struct Ans {
     std::string k;

@@ -206,6 +206,53 @@ TEST_F(Others, MaterialField) {
     for (std::string_view n : {"CMT ", "MAT1 ", "FONCE ", "FONCT "}) detrsd(" ", n);
 }
 
+namespace {
+
+// Behaviour map on mesh MAR (3 cells): values RELCOM, DEFORM, INCELA.
+void make_behaviour_map(const std::string& name, const std::vector<MapZone>& zones) {
+    make_map(name, "MAR", "COMPOR", zones);
+}
+
+}  // namespace
+
+// The behaviours of a map are read cell by cell from the zone that applies to
+// each cell: a later zone replaces an earlier one on the cells both cover,
+// zones on late cells count for nothing, and INCELA is found by its rank
+// among the zone's components.
+TEST_F(Others, BehaviourMapsElasticOrIncremental) {
+    const std::vector<std::string_view> elas{"ELAS", "PETIT", "COMP_ELAS"}, incr{"VMIS_ISOT_LINE", "PETIT", "COMP_INCR"};
+    struct Case {
+        const char* what;
+        std::vector<MapZone> zones;
+        const char* answer;
+        Int ier;
+    };
+    const std::vector<Case> cases{
+        {"incremental over elastic on every cell", {{1, 0b1110, {}, elas}, {1, 0b1110, {}, incr}}, "INCR", 0},
+        {"elastic over incremental on every cell", {{1, 0b1110, {}, incr}, {1, 0b1110, {}, elas}}, "ELAS", 0},
+        {"elastic everywhere", {{1, 0b1110, {}, elas}, {1, 0b1110, {}, elas}}, "ELAS", 0},
+        {"incremental on cell 2 only", {{1, 0b1110, {}, elas}, {3, 0b1110, {}, incr, {2}}}, "MIXTE", 0},
+        {"incremental on late cells", {{1, 0b1110, {}, elas}, {-1, 0b1110, {}, incr}}, "ELAS", 0},
+        {"only late cells", {{-1, 0b1110, {}, incr}}, "", 1},
+        // RELCOM and INCELA present: INCELA is the zone's second value; the
+        // third slot (INCELA's place in the quantity) is not a value of it.
+        {"INCELA by rank", {{1, 0b1010, {}, {"VMIS_ISOT_LINE", "COMP_INCR", "COMP_ELAS"}}}, "INCR", 0},
+        {"no RELCOM", {{1, 0b1100, {}, {"PETIT", "COMP_INCR"}}}, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_behaviour_map("COMPM", c.zones);
+        const Ans a = ask("ELAS_INCR", "COMPM", "CARTE_COMPOR");
+        EXPECT_EQ(a.k, c.answer);
+        EXPECT_EQ(a.ier, c.ier);
+        // The work fields and the expanded pointers are gone.
+        EXPECT_TRUE(objects_with_prefix("&&DISMCO").empty());
+        EXPECT_TRUE(objects_with_prefix("&&GVERLC").empty());
+        EXPECT_TRUE(objects_with_prefix("COMPM              .PTMA").empty());
+    }
+    detrsd("CARTE", "COMPM");
+}
+
 TEST_F(Others, CharacteristicsCracksMapsMacroElements) {
     vec_k8("CAR     .CARORIEN  .NOMA", {"MAR"});
     vec_i("CAR     .CARORIEN  .DESC", {gd_number("DEPL_R"), 1, 0});
@@ -231,14 +278,7 @@ TEST_F(Others, CharacteristicsCracksMapsMacroElements) {
     EXPECT_EQ(ask("NOM_MAILLA", "FF", "FOND_FISS").k, "MAR");
     EXPECT_EQ(ask("QUESTION_X", "FF", "FOND_FISS").ier, 1);
 
-    // Behaviour maps: two zones with all three components coded.
-    for (auto [name, second] : {std::pair<std::string, std::string_view>{"COMPM", "COMP_INCR"}, {"COMPE", "COMP_ELAS"}}) {
-        const std::string n(K19(name).view());
-        vec_i(n + ".DESC", {gd_number("COMPOR"), 2, 2, 1, 0, 1, 0, 0b1110, 0b1110});
-        vec_k16(n + ".VALE", {"ELAS", "PETIT", "COMP_ELAS", "VMIS_ISOT_LINE", "PETIT", second});
-    }
-    EXPECT_EQ(ask("ELAS_INCR", "COMPM", "CARTE_COMPOR").k, "MIXTE");
-    EXPECT_EQ(ask("ELAS_INCR", "COMPE", "CARTE_COMPOR").k, "ELAS");
+    make_behaviour_map("COMPE", {{1, 0b1110, {}, {"ELAS", "PETIT", "COMP_ELAS"}}});
     EXPECT_KERNEL_ASSERT(ask("AUTRE", "COMPE", "CARTE_COMPOR"), "questi(1:9) .eq. 'ELAS_INCR'");
 
     vec_k8("MEL     .REFM", {"MOR", "MAR", "", "", "NUR", "", "", "", "PROJ"});
@@ -246,7 +286,7 @@ TEST_F(Others, CharacteristicsCracksMapsMacroElements) {
     EXPECT_EQ(ask("NOM_PROJ_MESU", "MEL", "MACR_ELEM_STAT").k, "PROJ");
     EXPECT_EQ(ask("DIM_GEOM", "MEL", "MACR_ELEM_STAT").i, 23);
     EXPECT_EQ(ask("EXI_AMOR", "MEL", "MACR_ELEM_STAT").k, "NON");
-    for (std::string_view n : {"CAR ", "FIS ", "FF ", "COMPM ", "COMPE ", "MEL "}) detrsd(" ", n);
+    for (std::string_view n : {"CAR ", "FIS ", "FF ", "COMPE ", "MEL "}) detrsd(" ", n);
 }
 
 TEST_F(Others, TablesAreDestroyedAndCopiedWithTheirColumns) {

@@ -48,7 +48,7 @@ Int make_entry(std::initializer_list<Int> items) {
 class ChecksBuilders : public ftest::FunctionTest {
 protected:
     std::vector<std::string> names() const override {
-        return {"F1", "F2", "F3", "FC", "NAP", "K1", "KC", "INTEG", "SAMP", "SAMPC", "SNAP"};
+        return {"F1", "F2", "F3", "FC", "NAP", "K1", "KC", "INTEG", "SAMP", "SAMPC", "SNAP", "NAP0"};
     }
 };
 
@@ -76,6 +76,36 @@ TEST_F(ChecksBuilders, OrderCodes) {
     EXPECT_FATAL_KEY(code_of({1, 2, 2}, 2), "FONCT0_44");
     EXPECT_FATAL_KEY(code_of({1, 2, 3}, 1), "FONCT0_45");
     EXPECT_FATAL_KEY(code_of({1, 2, 3}, -2), "FONCT0_47");
+}
+
+// A two-variable function without parameters: reordering leaves both
+// objects in place, empty and readable, and can be asked again.
+TEST_F(ChecksBuilders, ReorderingWithoutParameters) {
+    ftest::make_nappe("NAP0", "P", {1.0}, "X", {{0, 1}}, {{0, 2}});
+    jeecra(fobj("NAP0", ".PARA"), "LONUTI", 0);
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_NO_THROW(ordonp("NAP0"));
+        Int iret = 0, n = -1;
+        jeexin(fobj("NAP0", ".PARA"), iret);
+        ASSERT_NE(iret, 0);
+        jelira(fobj("NAP0", ".PARA"), "LONUTI", n);
+        EXPECT_EQ(n, 0);
+        JvSpan<double> pv;
+        EXPECT_NO_THROW(jeveuo(fobj("NAP0", ".PARA"), "L", pv));
+        JvSpan<Int> loncum;
+        EXPECT_NO_THROW(jeveuo(jexatr(fobj("NAP0", ".VALE"), "LONCUM"), "L", loncum));
+        const K24 vale = fobj("NAP0", ".VALE");
+        jeexin(vale, iret);
+        ASSERT_NE(iret, 0);
+        K8 genr;
+        jelira(vale, "TYPE", genr);
+        EXPECT_EQ(genr, "R");
+        jelira(vale, "NUTIOC", n);
+        EXPECT_EQ(n, 0);
+        jelira(vale, "LONT", n);
+        EXPECT_EQ(n, 0);
+    }
 }
 
 TEST_F(ChecksBuilders, OrderingOfFunctions) {

@@ -273,6 +273,38 @@ TEST_F(Tables, PresetLinesAndCopy) {
     EXPECT_EQ(lp(7).view(), "TCOPY              .0002");
 }
 
+// Lines preset at or above the first capacity: appending takes the line
+// after the preset ones, so every column grows from the preset count.
+TEST_F(Tables, AppendingAfterManyPresetLines) {
+    struct Case {
+        Int preset, capacity, grown;
+    };
+    for (const Case c : {Case{10, 10, 17}, Case{12, 12, 20}, Case{30, 30, 47}}) {
+        SCOPED_TRACE(c.preset);
+        std::vector<K24> names{"X", "NOM"};
+        std::vector<K8> types{"R", "K8"};
+        tbcrsv("T", "G", 2, TextTable::of(names.data(), 2), TextTable::of(types.data(), 2), c.preset);
+        EXPECT_EQ(attr(vec("T", 1, true), "LONMAX"), c.capacity);
+        add_line("T", {.names = {"X", "NOM"}, .vr = {4.5}, .vk = {"LAST"}});
+        const Int last = c.preset + 1;
+        EXPECT_EQ(nblign("T"), last);
+        for (Int k = 1; k <= 2; ++k)
+            for (bool presence : {false, true}) {
+                EXPECT_EQ(attr(vec("T", k, presence), "LONMAX"), c.grown);
+                EXPECT_EQ(attr(vec("T", k, presence), "LONUTI"), last);
+            }
+        // Preset lines are still written by number.
+        add_line("T", {.names = {"X"}, .vr = {1.5}}, 1);
+        EXPECT_NO_THROW(jxveri());  // no segment written past its end
+        EXPECT_EQ(flag("T", 1, last), 1);
+        EXPECT_EQ(flag("T", 2, c.preset), 0);
+        EXPECT_EQ(cell("T", last, "NOM").k, "LAST");
+        EXPECT_EQ(cell("T", last, "X").r, 4.5);
+        EXPECT_EQ(cell("T", 1, "X").r, 1.5);
+        jedetc("G", K19("T").sub(1, 17), 1);
+    }
+}
+
 TEST_F(Tables, ColumnFillingAndCells) {
     tbcrsd("T", "G");
     EXPECT_FATAL_KEY(

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <pybind11/pybind11.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ namespace py = pybind11;
 namespace {
 Int gDriverStatus = 0;
 std::vector<std::string> gContextLetters;
+// false: the context adds nothing and leaves the message continued.
+bool gContextEndsMessage = true;
 }  // namespace
 
 // Stand-in element driver of this test: its status, and the end of a message
@@ -20,6 +24,7 @@ std::vector<std::string> gContextLetters;
 Int calcul_status() { return gDriverStatus; }
 void temess(std::string_view typ) {
     gContextLetters.emplace_back(typ);
+    if (!gContextEndsMessage) return;
     const K256 text("cell M1");
     const Int i = 0;
     const double r = 0.0;
@@ -59,4 +64,34 @@ TEST(ElementContext, ErrorAndFatalAreContinuedWithTheCell) {
     EXPECT_EQ(h[3], P("F+", "ELEM_3"));
     EXPECT_EQ(h[4], P("F", "CALCUL_49"));
     EXPECT_EQ(gContextLetters, (std::vector<std::string>{"E", "F"}));
+}
+
+// With the element context ending the message, a failed check raises DVP_1.
+TEST(ElementContext, FailedAssertionRaisesWhenTheContextEndsTheMessage) {
+    gDriverStatus = 3;
+    const Int family = -1;
+    try {
+        ASSERT(family > 0);
+        ADD_FAILURE() << "continued past the check";
+    } catch (const ErrorCpp<1>& e) {
+        EXPECT_EQ(e.idmess(), "DVP_1");
+        EXPECT_EQ(e.valk().at(0), "family > 0");
+    }
+    gDriverStatus = 0;
+}
+
+// A failed check inside an element routine whose fatal message is continued
+// and that nothing ends: no exception was raised, so the run ends with code 6
+// instead of going on with the index the check refused.
+TEST(ElementContextDeathTest, FailedAssertionLeftContinuedEndsTheRunWithCode6) {
+    EXPECT_EXIT(
+        {
+            gDriverStatus = 3;
+            gContextEndsMessage = false;
+            const Int family = -1;
+            ASSERT(family > 0);
+            std::fprintf(stderr, "continued past the check\n");
+            std::_Exit(42);
+        },
+        ::testing::ExitedWithCode(6), "DVP_1 .*element_context_test.cpp [0-9]+ : family > 0");
 }

@@ -119,6 +119,35 @@ TEST_F(Collections, NumberedDispersedCollection) {
     EXPECT_EQ((*copy)[1]->toVector(), (std::vector<long>{100, 101}));
 }
 
+// Assigning onto a view that already lists as many members: the list is
+// rebuilt from the copied collection (members, numbers and lengths).
+TEST_F(Collections, AssignmentOntoAViewWithAsManyMembers) {
+    jemarq();
+    JeveuxCollectionLong source("COL.ASRC");
+    source->allocate(2);
+    source->allocateObject(1, 2)->setValues({11, 12});
+    source->allocateObject(2, 3)->setValues({21, 22, 23});
+    JeveuxCollectionLong target("COL.ADST");
+    target->allocate(3);
+    target->allocateObject(1, 4)->setValues({1, 2, 3, 4});
+    target->allocateObject(3, 1)->setValues({9});
+    ASSERT_EQ(target->size(), source->size());
+    *target = *source;
+    EXPECT_EQ(target->size(), 2);
+    EXPECT_EQ(target->capacity(), 2);
+    std::vector<long> numbers;
+    for (auto& m : *target) {
+        ASSERT_TRUE(m);
+        numbers.push_back(m->getNumber());
+    }
+    EXPECT_EQ(numbers, (std::vector<long>{1, 2}));
+    ASSERT_TRUE((*target)[1]);
+    ASSERT_TRUE((*target)[2]);
+    EXPECT_EQ((*target)[1]->toVector(), (std::vector<long>{11, 12}));
+    EXPECT_EQ((*target)[2]->toVector(), (std::vector<long>{21, 22, 23}));
+    jedema();
+}
+
 TEST_F(Collections, ContiguousCollection) {
     JeveuxContiguousCollectionLong col("COL.CONT");
     col->allocate(std::vector<std::vector<long>>{{1, 2}, {3, 4, 5}});

@@ -32,6 +32,7 @@ void utmess(std::string_view typ, std::string_view key, const MessArgs& args) {
 
 void vb_assert_fail(std::string_view text, std::string_view fname, Int line) {
     utmess("F", "DVP_1", {.valk = {text, fname}, .si = line});
+    throw FatalMessage("DVP_1");  // not reached: utmess raises on F
 }
 
 extern "C" void utmess_cwrap(const char* typ, const char* key) { utmess(typ, key); }
