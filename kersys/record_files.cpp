@@ -107,10 +107,11 @@ void closdr(const char* name, Int name_len, Int* ierr) {
         return;
     }
     RecordFileTable& t = table();
-    if (t.fpfile[slot] != nullptr) std::fclose(t.fpfile[slot]);
+    // Closing writes the data the stream still buffers: its failure is a lost write.
+    const int rc = t.fpfile[slot] != nullptr ? std::fclose(t.fpfile[slot]) : 0;
     t.fpfile[slot] = nullptr;
     t.nenr[slot] = -1;
-    *ierr = 0;
+    *ierr = rc == 0 ? 0 : -2;
 }
 
 void readdr(const char* name, Int name_len, void* buf, Int nbytes, Int rec, Int* ierr) {

@@ -20,7 +20,8 @@ extern "C" {
 // 2 (and any value other than 0 and 1): created or emptied, read and write.
 // Status 0 opened, -1 table full, -2 the file could not be opened.
 void opendr(const char* name, Int name_len, Int mode, Int* ierr);
-// Closes a file; status 0, or -1 when the name is unknown.
+// Closes a file; status 0, -1 when the name is unknown, -2 when the data
+// still buffered could not be written (errno tells why).
 void closdr(const char* name, Int name_len, Int* ierr);
 // Reads nbytes bytes at the start of record rec. Status 0, -1 name unknown,
 // -2 record length unknown, -3 file not open, -4 short read.

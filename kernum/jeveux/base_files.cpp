@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -22,10 +23,12 @@ namespace {
 Int record_bytes(Int ic) { return cl(ic).reclen * 1024 * lint; }
 
 // Name of file n of class ic, as the record layer receives it (512 characters).
-FixedText<512> class_file(Int ic, Int n) {
-    FixedText<512> name;
-    get_jvbasename(cl(ic).filestem.view().substr(0, 4), n, name);
-    return name;
+FixedText<512> class_file(Int ic, Int n) { return FixedText<512>(class_file_name(ic, n)); }
+
+// Fatal report of a failed write on file fname: lack of space says so.
+void write_failure(const FixedText<512>& fname, Int r, Int ierr, int err) {
+    if (err == ENOSPC || err == EDQUOT) utmess("F", "JEVEUX1_94", {.sk = fname.trimmed()});
+    utmess("F", "JEVEUX_40", {.valk = {fname.trimmed()}, .vali = {r, ierr}});
 }
 
 // Transfers one record r of class ic (lgbl bytes) to or from buf.
@@ -35,9 +38,11 @@ void transfer_record(Int ic, Int r, char* buf, bool write) {
     const Int rf = (r - 1) % c.recperfile + 1;
     const FixedText<512> fname = class_file(ic, (r - 1) / c.recperfile + 1);
     Int ierr = 0;
+    errno = 0;
     if (write) writdr(fname.view(), buf, lgbl, rf, ierr);
     else readdr(fname.view(), buf, lgbl, rf, ierr);
-    if (ierr != 0) utmess("F", write ? "JEVEUX_40" : "JEVEUX_41", {.valk = {fname.trimmed()}, .vali = {r, ierr}});
+    if (ierr != 0 && write) write_failure(fname, r, ierr, errno);
+    if (ierr != 0) utmess("F", "JEVEUX_41", {.valk = {fname.trimmed()}, .vali = {r, ierr}});
     (write ? c.nrecwritten : c.nrecread) += 1;
 }
 
@@ -371,7 +376,7 @@ void jxlir1(Int ic, Int* cara13) {
     JvClass& c = cl(ic);
     const FixedText<512> fname = class_file(ic, 1);
     if (access(std::string(fname.trimmed()).c_str(), F_OK) != 0)
-        utmess("F", "JEVEUX_12", {.valk = {c.basename.view(), fname.trimmed()}});
+        utmess("F", "JEVEUX_12", {.valk = {c.basename.view(), saved_class_file_name(ic, 1)}});
     Int mode = 1;
     if (c.endmode == K8("LIBERE") && c.startmode == K8("POURSUIT")) mode = 0;
     else if (c.startmode == K8("DEBUT")) mode = 2;
@@ -417,7 +422,11 @@ void jxferm(Int ic) {
     JvClass& c = cl(ic);
     for (Int k = 1; k <= c.nfiles; ++k) {
         Int ierr = 0;
-        closdr(class_file(ic, k).view(), ierr);
+        errno = 0;
+        const FixedText<512> fname = class_file(ic, k);
+        closdr(fname.view(), ierr);
+        // Closing writes what the file layer still held: lack of space shows here too.
+        if (ierr != 0 && (errno == ENOSPC || errno == EDQUOT)) utmess("F", "JEVEUX1_94", {.sk = fname.trimmed()});
         if (ierr != 0) utmess("F", "JEVEUX_11", {.valk = {c.basename.view()}});
     }
 }

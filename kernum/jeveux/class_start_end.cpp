@@ -412,6 +412,17 @@ void jedebu(Int nbfi, Int memwords, Int dbgflag) {
     st.filesizes.clear();
     read_directory("repglob", "JEVEUX1_69", st.dirglob, st.ldirglob);
     read_directory("repvola", "JEVEUX1_70", st.dirvola, st.ldirvola);
+    // A run (job attribute "LockBases") refuses bases that another run uses.
+    release_base_directories();
+    Int lock = 0;
+    gtopti("LockBases", lock, iret);
+    if (iret == 0 && lock == 1) {
+        std::vector<std::string> dirs{std::string(st.dirglob.view().substr(0, static_cast<std::size_t>(st.ldirglob)))};
+        const std::string vola(st.dirvola.view().substr(0, static_cast<std::size_t>(st.ldirvola)));
+        if (std::filesystem::weakly_canonical(vola) != std::filesystem::weakly_canonical(dirs.front()))
+            dirs.push_back(vola);
+        lock_base_directories(dirs);
+    }
 
     s.dbgswitch = dbgflag;
 
@@ -478,6 +489,8 @@ void jeinif(std::string_view kstin, std::string_view kstou, std::string_view kno
     s.reg.curclass = ic;
     reset_registers();
 
+    // A base to be saved is worked on as a copy, put in place by its save.
+    open_working_copy(ic, endm == K8("SAUVE"), start == K8("POURSUIT"));
     if (start == K8("DEBUT")) new_base(ic, nrep, maxrec, lbloc);
     else existing_base(ic, maxrec);
 
@@ -549,6 +562,7 @@ void jelibf(std::string_view mode, std::string_view letter, Int verbose) {
     }
     if (!libere)
         for (Int k = 3; k <= 13; ++k) free_segment(ic, k);
+    save_stop_point("records");
     const Int lgbl = c.reclen * 1024 * lint;
     if (sauve) {
         if (c.wrrec > 0) jxecrb(ic, c.wrrec, c.wrbuf, lgbl, 0, 0);
@@ -582,6 +596,7 @@ void jelibf(std::string_view mode, std::string_view letter, Int verbose) {
     if (!libere) {
         free_segment(ic, so_cara);
         jxferm(ic);
+        close_working_copy(ic, sauve);
         for (const int k : {so_tlec, so_iadd, so_tecr, so_marq, so_indi}) free_segment(ic, k);
         const Int iadmpos = c.iadmpos, iadmhandle = c.IADM2(so_iadm);
         jjlidy(iadmhandle, iadmpos);
@@ -646,7 +661,11 @@ void jefini(std::string_view kcond, bool closeall) {
             if (letter != ' ' && letter != '$') jeimpr(6, std::string_view(&letter, 1), title);
         }
     }
-    if (erreur) vbabrt(6);
+    if (erreur) {
+        // The run stops: what it wrote never takes the place of a saved base.
+        discard_working_copies();
+        vbabrt(6);
+    }
     if (closeall) {
         for (Int ic = 1; ic <= s.nbfic; ++ic) {
             const char letter = s.classe[ic - 1];
@@ -718,6 +737,7 @@ void jefini(std::string_view kcond, bool closeall) {
     }
     ulclos();
     xfini();
+    release_base_directories();
     s.started = false;
 }
 

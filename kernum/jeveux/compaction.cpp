@@ -196,6 +196,7 @@ void drop_class(Int ic) {
         jjlidy(c.IADM2(k), c.IADM1(k));
     }
     jjlidy(c.IADM2(so_iadm), c.iadmpos);
+    forget_working_copy(ic);
     const Int filemax = c.filemax;
     c = JvClass{};
     c.recperfile = 1;
@@ -263,11 +264,18 @@ void jxcopy(std::string_view inclass, std::string_view inname, std::string_view 
     for (Int r = 1; r <= nblused; ++r) {
         const Int f = (r - 1) / recperfile + 1;
         const Int j = r - (f - 1) * recperfile;
-        readdr(base_file(inname, f).view(), work, lgbl, j, ierr);
+        readdr(FixedText<512>(class_file_name(ici, f)).view(), work, lgbl, j, ierr);
         if (ierr != 0) utmess("F", "JEVEUX_47");
-        writdr(base_file(outname, f).view(), work, lgbl, j, ierr);
+        writdr(FixedText<512>(class_file_name(ico, f)).view(), work, lgbl, j, ierr);
         if (ierr != 0) utmess("F", "JEVEUX_48");
         nfilesout = f;
+    }
+    // The copy's files (working names of the output class) and the saved
+    // files of the input they take the place of.
+    std::vector<std::string> copies, saved;
+    for (Int f = 1; f <= nfilesout; ++f) {
+        copies.push_back(class_file_name(ico, f));
+        saved.push_back(saved_class_file_name(ici, f));
     }
     jxferm(ici);
     jxferm(ico);
@@ -279,10 +287,11 @@ void jxcopy(std::string_view inclass, std::string_view inname, std::string_view 
     for (Int f = 1; f <= nfilesout; ++f) {
         const Int nrec = f < nfilesout ? recperfile : nblused - (nfilesout - 1) * recperfile;
         std::error_code ec;
-        const std::string path(base_file(outname, f).trimmed());
+        const std::string& path = copies[static_cast<std::size_t>(f - 1)];
         if (std::filesystem::file_size(path, ec) > static_cast<std::uintmax_t>(8 + nrec * lgbl))
             std::filesystem::resize_file(path, static_cast<std::uintmax_t>(8 + nrec * lgbl), ec);
     }
-    rmfile(base_file(inname, -2).view(), 1, ierr);
-    for (Int f = 1; f <= nfilesout; ++f) cpfile("M", base_file(outname, f).trimmed(), base_file(inname, f).trimmed());
+    // The copy replaces the saved base as a whole (the input's files beyond
+    // the copy's go with it); until then the saved base stays whole.
+    replace_pending_save(copies, saved);
 }

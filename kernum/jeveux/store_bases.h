@@ -3,7 +3,9 @@
 // unloading.
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "vb/text.h"
 #include "vb/types.h"
@@ -62,6 +64,20 @@ void jetass(std::string_view letter);
 void jxcopy(std::string_view inclass, std::string_view inname, std::string_view outclass,
             std::string_view outname, Int& nfilesout);
 
+// ------------------------------------------------------------ whole saves
+// While held, a class closed with a save keeps its finished copy under its
+// working names; commit_saves puts every such copy in place of the saved
+// files (the end of a run commits once every process has written).
+void hold_saves(bool hold);
+void commit_saves();
+// Removes the working copies of the open classes and of the held saves: the
+// saved bases stay as they were before the run.
+void discard_working_copies();
+// Locks the base directories of a run (flock, released when the process
+// ends): a directory locked by another process is fatal JEVEUX1_93.
+void lock_base_directories(const std::vector<std::string>& directories);
+void release_base_directories();
+
 // ------------------------------------------------------------ memory limit
 // Sets the store's limit to bytes; iret 0 when set.
 void jermxd(double bytes, Int& iret);
@@ -79,6 +95,23 @@ void jxouvr(Int ic, Int n, std::optional<Int> mode = std::nullopt);
 void jxferm(Int ic);
 // The check of dbg_base for class letter with the count nb.
 void verify_base_spill(char letter, Int nb);
+// Names of file n of class ic: the file the class reads and writes (its
+// working copy when it works on one) and the saved file.
+std::string class_file_name(Int ic, Int n);
+std::string saved_class_file_name(Int ic, Int n);
+// Working copy of class ic, chosen at its opening: to_save (end mode 'SAUVE')
+// gives it one, a copy of the saved files when existing; a base whose save is
+// held is read from that save. Closing: save flushes the copy and commits it
+// (or holds it), otherwise the copy is removed. forget_working_copy drops the
+// class's choice without touching its files.
+void open_working_copy(Int ic, bool to_save, bool existing);
+void close_working_copy(Int ic, bool save);
+void forget_working_copy(Int ic);
+// A copy (files from) that takes the place of the saved files to, replacing
+// the held save of those files.
+void replace_pending_save(const std::vector<std::string>& from, const std::vector<std::string>& to);
+// Test hook: sends the signal that VIMBO_SAVE_STOP names for this point.
+void save_stop_point(std::string_view point);
 // Byte position in the zone of the first value of the segment at zone
 // position segpos (its shift included).
 Int seg_bytepos(Int segpos);

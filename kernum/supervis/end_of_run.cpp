@@ -60,6 +60,9 @@ void op9999(Int options) {
     }
     if ((options & 1) != 0) {
         run_bases_closed();
+        // The saved base is replaced only once every process has written its
+        // own: a process that fails before leaves every base as it was.
+        hold_saves(true);
         if ((options & 4) != 0) {
             jetass("G");
             free_slvec();
@@ -82,6 +85,10 @@ void op9999(Int options) {
             jelibf("SAUVE", "G");
             close_volatile();
         }
+        // Bit 8 leaves the processes unchecked (and MPI may be down) as for the alarms.
+        if ((options & 8) == 0) vbmpi_barrier();
+        commit_saves();
+        hold_saves(false);
         jedema();
         utmess("I", "SUPERVIS2_99");
         jefini("NORMAL", true);
@@ -91,8 +98,9 @@ void op9999(Int options) {
     run_bases_closed();
     jedema();
     if (options != 0) utmess("I", "SUPERVIS2_99");
+    // What the run wrote goes; a base saved before the run stays as it was.
+    discard_working_copies();
     jefini("NORMAL", false);
-    remove_base_files("glob");
     remove_base_files("vola");
 }
 

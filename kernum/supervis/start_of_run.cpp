@@ -253,7 +253,9 @@ void first_command_done() { gFirstCommandRunning = gNewStudyOpening = false; }
 
 void discard_new_study_bases() {
     if (!gFirstCommandRunning) return;
-    if (gNewStudyOpening) remove_base_files("glob");
+    // The new study's global base is its working copy: a base saved before
+    // the run in the same directory stays.
+    if (gNewStudyOpening) discard_working_copies();
     remove_base_files("vola");
     gFirstCommandRunning = gNewStudyOpening = false;
 }

@@ -27,7 +27,7 @@ void remove_base_files(std::string_view stem);
 // first_command_done() bracket the first command; discard_new_study_bases()
 // (called by a run ending on a fatal error, before the store's end) removes
 // the volatile base files and, for a new study whose global base was
-// opened, the global base files.
+// opened, its working copy (a base saved before the run stays).
 void first_command_started();
 void first_command_done();
 void discard_new_study_bases();

@@ -40,6 +40,9 @@ def _first_command(name, keywords, continued):
         # The job attribute "Continue" tells the kernel to reopen the saved
         # global base and to keep the catalogue it holds.
         options.set_option("Continue", 1 if continued else 0)
+        # A run locks the directories of its bases for its whole life, so
+        # that a second run on the same bases is refused (JEVEUX1_93).
+        options.set_option("LockBases", 1)
         libvimbo.jeveux_init(0)
     return _run(cmd)
 

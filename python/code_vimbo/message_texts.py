@@ -162,6 +162,9 @@ ARGUMENTS = {
     "JEVEUX1_74": "r3",
     "JEVEUX1_75": "",
     "JEVEUX1_79": "r1",
+    "JEVEUX1_93": "k1",
+    "JEVEUX1_94": "k1",
+    "JEVEUX1_95": "k1 i1",
     "JEVEUX1_97": "i10",
     "JEVEUX1_98": "k1 i1",
     "JEVEUX1_99": "k2",
@@ -524,6 +527,12 @@ TEXTS = {
     "new limit: {r2} MB, change: {r3} MB).",
     "JEVEUX1_75": "The memory used by the process cannot be measured on this system.",
     "JEVEUX1_79": "The maximum size of the bases is set to {r1}.",
+    "JEVEUX1_93": "The bases of the directory {k1} are in use by another run: this run is refused, "
+    "the other one goes on.",
+    "JEVEUX1_94": "No space left on the device while writing the file {k1}: the base saved before "
+    "the run is kept as it was.",
+    "JEVEUX1_95": "The file {k1} of a base being saved cannot be written (system error {i1}): the base "
+    "saved before the run is kept as it was.",
     "JEVEUX1_97": "Base sizes: {i1} bytes; records of {i2} bytes ({i3} words), {i4} records; "
     "objects of {i5} words; {i6} objects, {i7} bytes ({i8} words); "
     "file limit {i9}, base limit {i10}.",

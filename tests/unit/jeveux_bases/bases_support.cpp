@@ -1,5 +1,7 @@
 #include "bases_support.h"
 
+#include <gtest/gtest.h>
+
 #include <Python.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,7 +26,12 @@ void set_option(std::string_view name, std::string_view python_value) {
 }
 
 std::string fresh_dir(std::string_view name) {
-    const std::filesystem::path p = std::filesystem::current_path() / std::string(name);
+    // The child process of a death test runs the test from its start: it
+    // works in a directory of its own, so that its fatal end, which removes
+    // the working copies of its bases, leaves the parent's files alone.
+    const bool child = !::testing::GTEST_FLAG(internal_run_death_test).empty();
+    const std::filesystem::path p =
+        std::filesystem::current_path() / (std::string(name) + (child ? ".death" : ""));
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p.string();

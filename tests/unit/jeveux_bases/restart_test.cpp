@@ -212,9 +212,12 @@ TEST(BaseRestart, VolatileBaseDisappearsAtTheEnd) {
     EXPECT_TRUE(jvbase::file_exists(dir + "/vola.1"));
     jelibf("", "V", 0);
     EXPECT_FALSE(jvbase::file_exists(dir + "/vola.1"));
-    EXPECT_TRUE(jvbase::file_exists(dir + "/glob.1"));
+    // The global base is written to its working copy until its save.
+    EXPECT_TRUE(jvbase::file_exists(dir + "/glob.1.work"));
+    EXPECT_FALSE(jvbase::file_exists(dir + "/glob.1"));
     jelibf("", "G", 0);
     EXPECT_TRUE(jvbase::file_exists(dir + "/glob.1"));
+    EXPECT_FALSE(jvbase::file_exists(dir + "/glob.1.work"));
 }
 
 TEST(BaseFiles, MissingBaseIsFatal) {

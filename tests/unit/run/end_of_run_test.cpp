@@ -44,12 +44,15 @@ TEST_F(StoreRun, CatalogueBaseIsWrittenFromTheGlobalBaseAndCopiedBack) {
 }
 
 TEST_F(StoreRun, EndWithoutSavingDeletesTheBaseFiles) {
-    ASSERT_TRUE(runtest::exists(dir + "/glob.1"));
-    ASSERT_TRUE(runtest::exists(dir + "/vola.1"));
+    // The run's bases are working copies until a save.
+    ASSERT_TRUE(runtest::exists(dir + "/glob.1.work"));
+    ASSERT_TRUE(runtest::exists(dir + "/vola.1.work"));
     // Bit 8: no check of the alarms over the processes (MPI is not started here).
     op9999(8);
     ended = true;
+    EXPECT_FALSE(runtest::exists(dir + "/glob.1.work"));
     EXPECT_FALSE(runtest::exists(dir + "/glob.1"));
+    EXPECT_FALSE(runtest::exists(dir + "/vola.1.work"));
     EXPECT_FALSE(runtest::exists(dir + "/vola.1"));
     const auto keys = runtest::logged_keys();
     EXPECT_NE(std::find(keys.begin(), keys.end(), "SUPERVIS2_99"), keys.end());
