@@ -63,6 +63,8 @@ ARGUMENTS = {
     "DVP_2": "",
     "DVP_6": "r1",
     "DVP_7": "",
+    "MED_8": "i3",
+    "MED_9": "i3",
     "FERMETUR_13": "k2",
     "FERMETUR_14": "k3",
     "FONCT0_10": "k1",
@@ -614,6 +616,10 @@ TEXTS = {
     "DVP_2": "Floating-point exception.",
     "DVP_6": "Work memory is still allocated at the end of the command ({r1} MB).",
     "DVP_7": "All the work arrays are in use.",
+    # --- MED: MED exchange files ---------------------------------------------------
+    "MED_8": "The MED file is created in the version {i1}.{i2}.{i3} of the MED format.",
+    "MED_9": "The version {i1}.{i2}.{i3} of the MED format is not supported: "
+    "use 4.0, 4.1, 4.2 or 3.3.",
     # --- FERMETUR: loaded libraries -----------------------------------------------
     "FERMETUR_13": "The {k1} library {k2} cannot be loaded.",
     "FERMETUR_14": "The {k1} library {k2} has no symbol {k3}.",
