@@ -437,6 +437,13 @@ TEST_F(MedLayer, FailuresOfTheLibraryAreReturnCodes) {
     // An integer outside the library's range is not written wrong.
     vb_mfiope(fid, "ro.med", med_acc_rdwr, rc);
     ASSERT_EQ(rc, 0);
+    // Zero integers still reach the library.
+    Int size = -1;
+    vb_mpfprw(fid, {nullptr, 0}, 0, "EMPTY", rc);
+    EXPECT_EQ(rc, 0);
+    vb_mpfpsn(fid, "EMPTY", size, rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(size, 0);
     const std::vector<Int> big = {Int(1) << 31};
     EXPECT_KERNEL_ASSERT(vb_mpfprw(fid, {big.data(), 1}, 1, "BIG", rc), "integer out of the range of MED integers");
     vb_mficlo(fid, rc);

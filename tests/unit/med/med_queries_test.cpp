@@ -13,6 +13,7 @@
 #include "jeveux/jeveux.h"
 #include "message_history.h"
 #include "prepost/med_queries.h"
+#include "supervis/logging.h"
 
 using vb_med_module::vb_med_open;
 
@@ -55,7 +56,8 @@ void add_values(Int fid, const char* field, Int enttype, Int geotype, Int n, Int
 // The file of the field tests: meshes MA (2D) and VOL (3D); the field
 // RESU____DEPL (DX, DY) on 5 nodes at steps (1, 1) t 0.5 and (2, 2) t 1.5;
 // CH_MIXTE (TEMP) on nodes at both steps and on quadrangles at step 1 only;
-// CH_DECALE (TEMP) at the step (1, 2); ENTIER, a field of integers.
+// CH_DECALE (TEMP) at the step (1, 2); SANS_PAS (TEMP) without step;
+// ENTIER, a field of integers.
 void write_field_file(const std::string& name) {
     std::filesystem::remove(name);
     Int fid = 0, rc = 0;
@@ -73,6 +75,8 @@ void write_field_file(const std::string& name) {
     add_values(fid, "CH_MIXTE", MED_CELL, MED_QUAD4, 1, 1, 1, 1, 0.5);
     vb_mfdcre(fid, "CH_DECALE", "MA", MED_FLOAT64, k16s({"TEMP"}), k16s({""}), 1, rc);
     add_values(fid, "CH_DECALE", MED_NODE, MED_NONE, 5, 1, 1, 2, 0.0);
+    vb_mfdcre(fid, "SANS_PAS", "MA", MED_FLOAT64, k16s({"TEMP"}), k16s({""}), 1, rc);
+    add_values(fid, "SANS_PAS", MED_NODE, MED_NONE, 5, 1, -1, -1, 0.0);
     vb_mfdcre(fid, "ENTIER", "MA", MED_INT32, k16s({"N"}), k16s({""}), 1, rc);
     ok(rc);
     vb_mficlo(fid, rc);
@@ -314,4 +318,36 @@ TEST_F(MedQueries, StepsOfAField) {
         [&] { mdchin("missing.med", fid, "RESU____DEPL", MED_NODE, MED_NONE, "&&TEST.E", nsteps, rc); });
     EXPECT_EQ(seen.key, "DVP_97");
     EXPECT_NE(seen.printed.find("mfiope"), std::string::npos);
+}
+
+// At information level 2 the steps found are listed.
+TEST_F(MedQueries, StepsListedAtLevelTwo) {
+    write_field_file("listed.med");
+    struct Case {
+        const char* field;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"RESU____DEPL",
+         {"LE CHAMP MED RESU____DEPL CONTIENT      2 TABLEAUX SUR LES NOEUDS :", "  . PAS DE TEMPS NUMERO     2",
+          "  . INSTANT :    1.5000E+00", "  . NUMERO D'ORDRE :     2"}},
+        {"SANS_PAS",
+         {"LE CHAMP MED SANS_PAS CONTIENT      1 TABLEAUX SUR LES NOEUDS :", "  . AUCUNE INDICATION DE PAS DE TEMPS",
+          "  . AUCUNE INDICATION DE NUMERO D'ORDRE"}},
+    };
+    for (const Case& c : cases) {
+        Int fid = 0, nsteps = 0, rc = 0;
+        infmaj_ext(2);
+        testing::internal::CaptureStdout();
+        mdchin("listed.med", fid, c.field, MED_NODE, MED_NONE, std::string("&&TEST.") + c.field, nsteps, rc);
+        const std::string out = testing::internal::GetCapturedStdout();
+        infmaj_ext(1);
+        for (const std::string& line : c.lines) EXPECT_NE(out.find(line + "\n"), std::string::npos) << line << out;
+    }
+    // The same at level 1 prints nothing.
+    Int fid = 0, nsteps = 0, rc = 0;
+    testing::internal::CaptureStdout();
+    mdchin("listed.med", fid, "RESU____DEPL", MED_NODE, MED_NONE, "&&TEST.QUIET", nsteps, rc);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(nsteps, 2);
 }
