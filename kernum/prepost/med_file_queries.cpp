@@ -347,8 +347,8 @@ void mdchii(Int fid, std::string_view fieldname, Int enttype, Int geotype, std::
     wkvect(inst, "V V R", nsteps, times);
 
     // The steps of the field, kept by its rank.
-    const std::string steps2 = "&&MDCHI2." + num8(rank).substr(0, lxlgut_len(num8(rank)));
-    const std::string steps3 = "&&MDCHI3." + num8(rank).substr(0, lxlgut_len(num8(rank)));
+    const std::string steps2 = "&&MDCHI2." + std::to_string(rank);
+    const std::string steps3 = "&&MDCHI3." + std::to_string(rank);
     // Steps kept for a field of that rank in another file are read again
     // when their number differs.
     Int iret = 0, kept_len = 0;
