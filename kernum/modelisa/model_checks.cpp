@@ -19,7 +19,7 @@ using dsread::nm;
 
 namespace {
 
-std::string ligrel_of(std::string_view model) { return nm(model, 8, ".MODELE"); }
+std::string ligrel_of(std::string_view model) { return nm(nm(model, 8, ".MODELE"), 19); }
 
 // Cells whose element type has the attribute attr equal to "OUI".
 void cells_with_attribute(std::string_view model, std::string_view attr, Int& nb, std::vector<Int>& cells) {

@@ -93,7 +93,7 @@ void modelPrint(std::string_view model) {
     jemarq();
     Int ifm = 0, niv = 0;
     infniv(ifm, niv);
-    const std::string lig = nm(model, 8, ".MODELE");
+    const std::string lig = nm(nm(model, 8, ".MODELE"), 19);
     K8 mesh;
     dismoi("NOM_MAILLA", model, "MODELE", {.repk = mesh});
     JvSpan<Int> typmail;

@@ -52,7 +52,7 @@ void op0018() {
     K8 model;
     K16 result_type, command;
     getres(model, result_type, command);
-    const std::string lig = nm(model.view(), 8, ".MODELE");
+    const std::string lig = nm(nm(model.view(), 8, ".MODELE"), 19);
     K8 mesh_k;
     getvid("", "MAILLAGE", {.scal = mesh_k});
     const std::string mesh = nm(mesh_k.view(), 8);

@@ -375,6 +375,7 @@ ARGUMENTS = {
     "UTILITAI_99": "k1",
     "VIDE_1": "k*",
     # --- models and their groups of elements ---
+    "MODELISA6_96": "k1 i1",
     "UTILITY_3": "k1",
     "MODELISA4_50": "k1",
     "MODELISA4_51": "k1",
@@ -816,6 +817,7 @@ TEXTS = {
     # --- VIDE: a text given as it stands ---------------------------------------
     "VIDE_1": "{k*}",
     # --- models and their groups of elements -----------------------------------
+    "MODELISA6_96": "Under {k1}, {i1} designated cells carry no element of the model.",
     "UTILITY_3": "No cell is designated under the keyword {k1}.",
     "MODELISA4_50": "The cell {k1} carries no element of the model: it is left out.",
     "MODELISA4_51": "No cell of the list carries an element of the model (last cell left out: {k1}).",

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "../helpers/fatal_capture.h"
-#include "generated_catalogue.h"
+#include "mesh_fixture.h"
 #include "modelisa/model.h"
 
 using vbtest::CurrentCommand;
 using vbtest::py_exec;
 
 TEST(ModelGetFEType, JoinsModellingAndFormulation) {
-    catalogue_load_output();
+    meshfix::ensure_catalogue();
     py_exec("from code_vimbo.testing import make_command\n");
     struct Case {
         const char* modelling;
