@@ -82,3 +82,40 @@ def ECRIRE_CATA(**keywords):
     cmd = syntax("ECRIRE_CATA")
     cmd.define(keywords, check_syntax=True)
     return _run(cmd)
+
+
+class Concept:
+    """A data structure that a command made: its name in the store and its
+    concept type."""
+
+    def __init__(self, name, typ):
+        self._name = name
+        self._type = typ
+
+    def getName(self):
+        return self._name
+
+    def getType(self):
+        return self._type
+
+    def __repr__(self):
+        return "<%s %s>" % (self._type, self._name)
+
+
+def _run_for_result(name, keywords):
+    """Runs the command name of the catalogue with a new result name; answers
+    the concept it made."""
+    import vimbo
+
+    cmd = syntax(name)
+    cmd.define(keywords, check_syntax=True)
+    result = vimbo.get_nom_concept_unique("_")
+    typ = cmd._def.result_type
+    cmd.setResult(result, typ)
+    _run(cmd)
+    return Concept(result, typ)
+
+
+def AFFE_MODELE(**keywords):
+    """Operator 18: assigns finite elements to the cells of a mesh (MODELE)."""
+    return _run_for_result("AFFE_MODELE", keywords)
