@@ -144,7 +144,7 @@ void ssgngm(std::string_view mesh, Int iocc, Int& created) {
         nbnom = -nbnom;
         cellGroups.resize(static_cast<std::size_t>(nbgr));
         Int read = 0;
-        getvtx(motfac, "GROUP_MA",
+        getvem(ma, "GROUP_MA", motfac, "GROUP_MA",
                {.iocc = iocc, .nbval = nbgr, .vect = TextTable::of(cellGroups.data(), cellGroups.size()),
                 .nbret = &read});
         if (nbnom > 0) {
