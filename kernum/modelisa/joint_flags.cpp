@@ -1,12 +1,14 @@
 // Node flags of a mesh completed across the joints of a distributed mesh.
 #include "modelisa/joint_flags.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "jeveux/jeveux.h"
 #include "mpi/vbmpi.h"
 #include "mpi_entry_points.h"
+#include "utilitai/ds_reading.h"
 
 void addPhantomNodesFromCells(std::string_view mesh, JvSpan<Int4> flags) {
     // Joint objects: the mesh name, ".JOIN", blanks up to 19 characters.
@@ -48,3 +50,5 @@ void addPhantomNodesFromCells(std::string_view mesh, JvSpan<Int4> flags) {
     }
     jedema();
 }
+
+bool isParallelMesh(std::string_view mesh) { return dsread::parallel_mesh(mesh); }

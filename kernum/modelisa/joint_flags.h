@@ -1,4 +1,5 @@
-// Node flags of a mesh completed across the joints of a distributed mesh.
+// Node flags of a mesh completed across the joints of a distributed mesh;
+// whether a mesh is distributed (isParallelMesh, declared in mpi/vbmpi.h).
 #pragma once
 #include <string_view>
 
