@@ -4,6 +4,7 @@
 #include "jeveux/jeveux.h"
 #include "command_bridge.h"
 #include "modelisa/mesh.h"
+#include "modelisa/mesh_checks.h"
 #include "modelisa/native_mesh_reader.h"
 #include "supervis/keyword_readers.h"
 #include "supervis/logging.h"
@@ -40,6 +41,7 @@ void op0001() {
     if (n > 0 && verif == "OUI") {
         double aplat = 0.0;
         getvr8("VERI_MAIL", "APLAT", {.iocc = 1, .scal = &aplat, .nbret = &n});
+        chckma(mesh, aplat);
     }
     jedema();
 }
