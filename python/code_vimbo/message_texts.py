@@ -480,6 +480,16 @@ ARGUMENTS = {
     "PARTITION1_93": "i2",
     "PARTITION1_99": "",
     "SUPERVIS_9": "k1",
+    # Groups of a mesh, nodes of cells by kind.
+    "ELEMENTS_62": "k1",
+    "MODELISA4_68": "k1",
+    "MODELISA5_36": "",
+    "MODELISA5_37": "",
+    "MODELISA7_8": "",
+    "SOUSTRUC_36": "k1",
+    "SOUSTRUC_37": "k1",
+    "SOUSTRUC_38": "k1",
+    "SOUSTRUC_88": "k1",
 }
 
 TEXTS = {
@@ -985,4 +995,14 @@ TEXTS = {
     "PARTITION1_93": "{i1} cells with an element cannot be dealt to {i2} processes.",
     "PARTITION1_99": "Too few sub-domains are left for the other processes with the load of process 0.",
     "SUPERVIS_9": "{k1} is deprecated.",
+    # --- Groups of a mesh, nodes of cells by kind ---------------------------
+    "ELEMENTS_62": "The cell group {k1} does not exist.",
+    "MODELISA4_68": "The nodes of the cell type {k1} cannot be selected by kind (vertices, mid-side, centre).",
+    "MODELISA5_36": "A cell group with a blank name is removed.",
+    "MODELISA5_37": "A node group with a blank name is removed.",
+    "MODELISA7_8": "NOM must give one name, or as many names as GROUP_MA.",
+    "SOUSTRUC_36": "The cell group {k1} would be empty: it is not created.",
+    "SOUSTRUC_37": "The node group {k1} already exists.",
+    "SOUSTRUC_38": "The node group {k1} would be empty: it is not created.",
+    "SOUSTRUC_88": "The cell group {k1} already exists.",
 }
