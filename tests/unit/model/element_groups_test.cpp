@@ -8,18 +8,15 @@
 #include "../helpers/fatal_capture.h"
 #include "jeveux/jeveux.h"
 #include "jeveux/store_bases.h"
+#include "model_fixture.h"
 #include "modelisa/model.h"
 #include "utilitai/concept_names.h"
+
+using modelfix::exists;
 
 namespace {
 
 using Groups = std::vector<std::vector<Int>>;  // each group: elements then type
-
-bool exists(const std::string& name) {
-    Int iret = 0;
-    jeexin(name, iret);
-    return iret != 0;
-}
 
 // A mesh of nbma cells of one node each (only its connectivity is read) and
 // a LIGREL on it with the given provisional groups.
@@ -52,24 +49,6 @@ void make_ligrel(const std::string& lig, std::string mesh, Int nbma, const Group
         jeveuo(acc, "E", m);
         for (std::size_t k = 0; k < groups[g].size(); ++k) m(Int(k + 1)) = groups[g][k];
     }
-}
-
-Groups read_groups(const std::string& lig) {
-    Groups out;
-    Int n = 0;
-    jelira(lig + ".LIEL", "NUTIOC", n);
-    for (Int g = 1; g <= n; ++g) {
-        JvSpan<Int> m;
-        jeveuo(jexnum(lig + ".LIEL", g), "L", m);
-        out.emplace_back(m.begin(), m.end());
-    }
-    return out;
-}
-
-std::vector<Int> read_ints(const std::string& name) {
-    JvSpan<Int> v;
-    jeveuo(name, "L", v);
-    return {v.begin(), v.end()};
 }
 
 // A LIGREL name of 19 characters made of a stem and a counter.
@@ -122,7 +101,7 @@ TEST(Adalig, RegroupsByTypeInOrderOfFirstAppearance) {
         const std::string lig = next_name("ADA");
         make_ligrel(lig, "MADA", 6, c.provisional);
         adalig(lig);
-        EXPECT_EQ(read_groups(lig), c.expected) << c.what;
+        EXPECT_EQ(modelfix::groups_of(lig), c.expected) << c.what;
         EXPECT_FALSE(exists("&&ADALIG.LIEL"));
     }
     jevtbl_set("TAILLE_GROUP_ELEM", 1000.0);
@@ -147,7 +126,7 @@ TEST(Adalig, OnADistributedMeshCountsNoProcesses) {
     make_ligrel(lig, "MDIS", 7, {{1, 2, 3, 4, 5, 6, 7, 4}});
     settco("MDIS", "MAILLAGE_P");
     adalig(lig);
-    EXPECT_EQ(read_groups(lig), (Groups{{1, 2, 3, 4}, {4, 5, 4}, {6, 7, 4}}));
+    EXPECT_EQ(modelfix::groups_of(lig), (Groups{{1, 2, 3, 4}, {4, 5, 4}, {6, 7, 4}}));
     jevtbl_set("TAILLE_GROUP_ELEM", 1000.0);
 }
 
@@ -171,7 +150,7 @@ TEST(Cormgi, MapsEachCellToItsGroupAndPosition) {
             EXPECT_FALSE(exists(lig + ".REPE")) << c.what;
         } else {
             ASSERT_TRUE(exists(lig + ".REPE")) << c.what;
-            EXPECT_EQ(read_ints(lig + ".REPE"), c.repe) << c.what;
+            EXPECT_EQ(modelfix::ints(lig + ".REPE"), c.repe) << c.what;
         }
         EXPECT_FALSE(exists("&&CORMGI.LIGREL    .REPE"));
     }

@@ -98,6 +98,24 @@ bool exists(const std::string& name) {
     return iret != 0;
 }
 
+std::vector<std::vector<Int>> groups_of(const std::string& ligrel) {
+    std::vector<std::vector<Int>> out;
+    Int n = 0;
+    jelira(ligrel + ".LIEL", "NUTIOC", n);
+    for (Int g = 1; g <= n; ++g) {
+        JvSpan<Int> m;
+        jeveuo(jexnum(ligrel + ".LIEL", g), "L", m);
+        out.emplace_back(m.begin(), m.end());
+    }
+    return out;
+}
+
+std::vector<Int> ints(const std::string& name) {
+    JvSpan<Int> v;
+    jeveuo(name, "L", v);
+    return {v.begin(), v.end()};
+}
+
 Int te_number(std::string_view te) {
     Int n = 0;
     jenonu(jexnom("&CATA.TE.NOMTE", te), n);

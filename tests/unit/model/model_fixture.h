@@ -29,6 +29,10 @@ std::string affe_3d(const std::string& mesh, const std::string& cells);
 std::vector<LoggedMessage> messages(std::string_view key);
 void clear_log();
 bool exists(const std::string& name);
+// The groups of a LIGREL (each: its elements, then its element type) and the
+// values of an integer vector.
+std::vector<std::vector<Int>> groups_of(const std::string& ligrel);
+std::vector<Int> ints(const std::string& name);
 Int te_number(std::string_view te);
 
 }  // namespace modelfix

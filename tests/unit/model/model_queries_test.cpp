@@ -20,24 +20,6 @@ using vbtest::py_exec;
 
 namespace {
 
-std::vector<std::vector<Int>> groups_of(const std::string& lig) {
-    std::vector<std::vector<Int>> out;
-    Int n = 0;
-    jelira(lig + ".LIEL", "NUTIOC", n);
-    for (Int g = 1; g <= n; ++g) {
-        JvSpan<Int> m;
-        jeveuo(jexnum(lig + ".LIEL", g), "L", m);
-        out.emplace_back(m.begin(), m.end());
-    }
-    return out;
-}
-
-std::vector<Int> ints(const std::string& name) {
-    JvSpan<Int> v;
-    jeveuo(name, "L", v);
-    return {v.begin(), v.end()};
-}
-
 // A command with the factor keyword ZONE (cells by TOUT, GROUP_MA, MAILLE,
 // with and without the suffix _1, and their exclusions) and a result name.
 void zone_command(const std::string& var, const std::string& zone) {
