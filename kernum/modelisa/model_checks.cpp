@@ -12,6 +12,7 @@
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
 #include "utilitai/ds_reading.h"
+#include "utilitai/mesh_group_helpers.h"
 #include "utilitai/text_coding.h"
 
 using dsread::exists;
@@ -224,21 +225,21 @@ void verima(std::string_view mesh, TextTable names, Int& nbname, std::string_vie
     const bool distributed = dsread::parallel_mesh(ma);
     const bool nodes = feq(kind, "GROUP_NO") || feq(kind, "NOEUD");
     if (feq(kind, "GROUP_NO") || feq(kind, "GROUP_MA")) {
-        Int iret = 0;
+        bool unchanged = true;
         if (distributed) {
             if (nodes)
-                cleanListOfGrpNo(ma, names, nbname, true, iret);
+                cleanListOfGrpNo(ma, names, nbname, true, unchanged);
             else
-                cleanListOfGrpMa(ma, names, nbname, true, iret);
+                cleanListOfGrpMa(ma, names, nbname, true, unchanged);
             return;
         }
         if (!exists(ma + (nodes ? ".GROUPENO" : ".GROUPEMA")))
             utmess("F", "MODELISA7_12", {.valk = {trim_right(kind), ma}});
         const Int before = nbname;
         if (nodes)
-            cleanListOfGrpNo(ma, names, nbname, true, iret);
+            cleanListOfGrpNo(ma, names, nbname, true, unchanged);
         else
-            cleanListOfGrpMa(ma, names, nbname, true, iret);
+            cleanListOfGrpMa(ma, names, nbname, true, unchanged);
         ASSERT_T(nbname == before, "nbname .eq. nb_grp");
     } else if (feq(kind, "NOEUD") || feq(kind, "MAILLE")) {
         if (distributed) utmess("F", "MODELISA7_86");

@@ -1,6 +1,6 @@
 // Services of other components that the model routines call: the check of
-// radial coordinates of axisymmetric models, the cleaning of group lists and
-// the presence of a modelling in a model.
+// radial coordinates of axisymmetric models and the presence of a modelling
+// in a model.
 #pragma once
 #include <string_view>
 
@@ -10,10 +10,6 @@
 
 // Nodes of the cells with an element (tyfe) must have X >= 0 (axisymmetry).
 void taxis(std::string_view mesh, JvSpan<const Int> tyfe, Int nbma);
-// Keeps, in order, the groups that exist and have entities on this process;
-// an unknown group is fatal when stop is set. iret: 1 when none was removed.
-void cleanListOfGrpMa(std::string_view mesh, TextTable names, Int& nbname, bool stop, Int& iret);
-void cleanListOfGrpNo(std::string_view mesh, TextTable names, Int& nbname, bool stop, Int& iret);
 // iret 1 when a group of the model has an element type whose modelling
 // begins with text.
 void modexi(std::string_view model, std::string_view text, Int& iret);
