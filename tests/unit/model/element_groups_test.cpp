@@ -29,6 +29,9 @@ void make_ligrel(const std::string& lig, std::string mesh, Int nbma, const Group
             jecroc(jexnum(mesh + ".CONNEX", c));
             jeecra(jexnum(mesh + ".CONNEX", c), "LONMAX", 1);
         }
+        JvSpan<Int> dime;
+        wkvect(mesh + ".DIME", "G V I", 6, dime);
+        dime(3) = nbma;
     }
     JvSpan<K8> lgrf;
     wkvect(lig + ".LGRF", "G V K8", 4, lgrf);
@@ -160,4 +163,28 @@ TEST(Cormgi, NeedsTheGroupsOnAMeshWithCells) {
     const std::string lig = "NOLIEL2.MODELE     ";
     make_ligrel(lig, "MCOR", 4, {});
     EXPECT_FATAL_KEY(cormgi("G", lig), "MODELE1_5");
+}
+
+TEST(AdaligSd, GroupsHoldTheCellsOfTheSubDomainsOfOneProcess) {
+    jevtbl_set("TAILLE_GROUP_ELEM", 2.0);
+    // Two sub-domains, both dealt to the one process of the run (slot 0).
+    const std::string part = "PARTSD01";
+    jecrec(part + ".FETA", "G V I", "NU", "DISPERSE", "VARIABLE", 2);
+    const std::vector<std::vector<Int>> feta = {{1, 2, 6}, {3, 4, 5}};
+    for (Int s = 1; s <= 2; ++s) {
+        jecroc(jexnum(part + ".FETA", s));
+        jeecra(jexnum(part + ".FETA", s), "LONMAX", 3);
+        JvSpan<Int> m;
+        jeveuo(jexnum(part + ".FETA", s), "E", m);
+        for (Int k = 1; k <= 3; ++k) m(k) = feta[std::size_t(s - 1)][std::size_t(k - 1)];
+    }
+    const std::string lig = next_name("ASD");
+    make_ligrel(lig, "MASD", 6, {{5, 1, 7}, {2, 8}, {3, 6, 4, 7}});
+    adalig(lig, {.partition = part});
+    EXPECT_EQ(modelfix::groups_of(lig), (Groups{{5, 1, 7}, {3, 6, 7}, {4, 7}, {2, 8}}));
+    // A cell of no sub-domain cannot be dealt.
+    const std::string bad = next_name("ASD");
+    make_ligrel(bad, "MASD2", 7, {{7, 1, 7}});
+    EXPECT_KERNEL_ASSERT(adalig(bad, {.partition = part}), "numsd .ge. 0");
+    jevtbl_set("TAILLE_GROUP_ELEM", 1000.0);
 }
