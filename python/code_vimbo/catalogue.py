@@ -36,6 +36,19 @@ CATALOGUE = {
     "DEBUT": CommandDef("DEBUT", 0, _FIRST_COMMAND_KEYWORDS),
     "POURSUITE": CommandDef("POURSUITE", 0, _FIRST_COMMAND_KEYWORDS),
     "FIN": CommandDef("FIN", 9999, {"RETASSAGE": S("TX", "NON")}),
+    # Mesh reading: the native text format on a logical unit (fort.20 when
+    # UNITE is not given); the mesh check of VERI_MAIL runs when VERIF is "OUI".
+    "LIRE_MAILLAGE": CommandDef(
+        "LIRE_MAILLAGE",
+        1,
+        {
+            "UNITE": S("IS", 20),
+            "FORMAT": S("TX", "VIMBO"),
+            "INFO": S("IS", 1),
+            "VERI_MAIL": F({"VERIF": S("TX", "OUI"), "APLAT": S("R8", 1.0e-3)}),
+        },
+        result_type="MAILLAGE",
+    ),
     "ECRIRE_CATA": CommandDef(
         "ECRIRE_CATA", 20, {"UNITE": S("IS", 8), "ELEMENT": F({}), "TYPE_ELEM": F({})}
     ),

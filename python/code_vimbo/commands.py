@@ -2,6 +2,7 @@
 and runs it through the compiled core."""
 
 import libvimbo
+import vimbo
 
 from .syntax import syntax
 
@@ -84,9 +85,9 @@ def ECRIRE_CATA(**keywords):
     return _run(cmd)
 
 
-class Concept:
-    """A data structure that a command made: its name in the store and its
-    concept type."""
+class Result:
+    """A data structure that a command made: its name in the store (8
+    characters at most) and its concept type."""
 
     def __init__(self, name, typ):
         self._name = name
@@ -99,23 +100,28 @@ class Concept:
         return self._type
 
     def __repr__(self):
-        return "<%s %s>" % (self._type, self._name)
+        return "%s(%r)" % (self._type, self._name)
 
 
-def _run_for_result(name, keywords):
-    """Runs the command name of the catalogue with a new result name; answers
-    the concept it made."""
-    import vimbo
-
+def _run_with_result(name, keywords):
+    """Runs a command of the catalogue whose result takes a new unique name
+    ("_" followed by the counter of the global base); answers the result."""
     cmd = syntax(name)
     cmd.define(keywords, check_syntax=True)
-    result = vimbo.get_nom_concept_unique("_")
-    typ = cmd._def.result_type
-    cmd.setResult(result, typ)
+    result = Result(vimbo.get_nom_concept_unique("_"), cmd.getres()[1])
+    cmd.setResult(result.getName(), result.getType())
     _run(cmd)
-    return Concept(result, typ)
+    cmd.free()
+    return result
+
+
+def LIRE_MAILLAGE(**keywords):
+    """Operator 1: reads the mesh file of the logical unit "UNITE" (native
+    text format) into a new mesh; answers the mesh."""
+    return _run_with_result("LIRE_MAILLAGE", keywords)
 
 
 def AFFE_MODELE(**keywords):
-    """Operator 18: assigns finite elements to the cells of a mesh (MODELE)."""
-    return _run_for_result("AFFE_MODELE", keywords)
+    """Operator 18: assigns finite elements to the cells of a mesh; answers
+    the model."""
+    return _run_with_result("AFFE_MODELE", keywords)
