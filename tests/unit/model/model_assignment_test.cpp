@@ -163,3 +163,26 @@ TEST_F(ModelAssignment, FailuresLeaveNoObjectOfTheModel) {
             EXPECT_FALSE(exists(std::string("MOBAD   .MODELE    ") + suffix)) << c.what << " " << suffix;
     }
 }
+
+TEST_F(ModelAssignment, RedistributionOnOneProcessDropsThePartition) {
+    affe_modele("MODIST", "{'MAILLAGE': 'MAIL3D', 'DISTRIBUTION': [{'METHODE': 'MAIL_DISPERSE'}], 'AFFE': "
+                          "[{'TOUT': 'OUI', 'PHENOMENE': 'MECANIQUE', 'MODELISATION': '3D'}]}");
+    const std::string lig = "MODIST  .MODELE    ";
+    // One process: every method is the centralised one, no partition.
+    JvSpan<K8> lgrf;
+    jeveuo(lig + ".LGRF", "L", lgrf);
+    EXPECT_TRUE(lgrf(2).trimmed().empty());
+    // A partition left by an earlier distribution is destroyed by MODI_MODELE.
+    JvSpan<K8> l;
+    jeveuo(lig + ".LGRF", "E", l);
+    l(2) = K8("PARTOLD1");
+    JvSpan<K24> prtk;
+    wkvect("PARTOLD1.PRTK", "G V K24", 1, prtk);
+    JvSpan<Int> prti;
+    wkvect("PARTOLD1.PRTI", "G V I", 1, prti);
+    modi_modele("MODIST", "SOUS_DOMAINE");
+    EXPECT_FALSE(exists("PARTOLD1.PRTK"));
+    EXPECT_FALSE(exists("PARTOLD1.PRTI"));
+    jeveuo(lig + ".LGRF", "L", lgrf);
+    EXPECT_EQ(lgrf(2).trimmed(), "PARTOLD1");  // the name is kept for a later partition
+}

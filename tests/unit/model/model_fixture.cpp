@@ -70,13 +70,21 @@ Int make_all_cells_mesh(const std::string& name) {
     return node;
 }
 
-void affe_modele(const std::string& model, const std::string& keywords) {
+namespace {
+void run(const std::string& command, const std::string& model, const std::string& keywords) {
     py::dict ns;
     py::exec("from code_vimbo.testing import make_command\n"
-             "cmd = make_command('AFFE_MODELE', " + keywords + ", result=('" + model + "', 'MODELE'))\n",
+             "cmd = make_command('" + command + "', " + keywords + ", result=('" + model + "', 'MODELE'))\n",
              ns);
     py::object cmd = ns["cmd"];
     call_oper(cmd.ptr(), 0);
+}
+}  // namespace
+
+void affe_modele(const std::string& model, const std::string& keywords) { run("AFFE_MODELE", model, keywords); }
+
+void modi_modele(const std::string& model, const std::string& method) {
+    run("MODI_MODELE", model, "{'MODELE': '" + model + "', 'DISTRIBUTION': [{'METHODE': '" + method + "'}]}");
 }
 
 std::string affe_3d(const std::string& mesh, const std::string& cells) {

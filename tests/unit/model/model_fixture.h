@@ -23,6 +23,8 @@ Int make_all_cells_mesh(const std::string& name);
 void make_mesh_with_extents(const std::string& name, const meshfix::MeshSpec& spec);
 // Runs AFFE_MODELE with keywords (a Python dict text) into the model name.
 void affe_modele(const std::string& model, const std::string& keywords);
+// Runs MODI_MODELE on the model with the method.
+void modi_modele(const std::string& model, const std::string& method);
 // "{'MAILLAGE': mesh, 'AFFE': [{<cells>, 'PHENOMENE': 'MECANIQUE', 'MODELISATION': '3D'}]}".
 std::string affe_3d(const std::string& mesh, const std::string& cells);
 // The logged messages of a key; clear_log empties the log.
