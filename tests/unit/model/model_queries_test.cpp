@@ -11,6 +11,7 @@
 #include "mesh_fixture.h"
 #include "model_fixture.h"
 #include "modelisa/model.h"
+#include "calcul/element_group_init.h"
 #include "modelisa/model_services.h"
 #include "utilitai/cell_selection.h"
 
@@ -250,4 +251,19 @@ TEST_F(ModelServices, ModellingPresence) {
         modexi("MOQ", c.prefix, iret);
         EXPECT_EQ(iret, c.expected) << c.prefix;
     }
+}
+
+TEST_F(ModelServices, ComponentsOfAMatrixModeAtTheNodes) {
+    // The stiffness matrix mode exists on the volumes only; its quantity
+    // MDEP_R is coded with the components of DEPL_R.
+    creprn(kMoq, "MATR", "V", "&&TEST.PRNM", "&&TEST.PRNS");
+    const auto prnm = ints("&&TEST.PRNM");
+    const auto all = ints(kMoq + ".PRNM");
+    ASSERT_EQ(prnm.size(), all.size());
+    EXPECT_EQ(prnm[0], 14);       // node 1: the HEXA8
+    EXPECT_EQ(prnm[126], 0);      // node 127: the QUAD4, after the 126 nodes of the volumes
+    EXPECT_EQ(all[126], 14);      // which the mode of the unknowns reaches
+    EXPECT_FALSE(exists("&&TEST.PRNS"));  // no late node
+    EXPECT_FALSE(exists(kMoq + ".PRNS"));
+    jedetr("&&TEST.PRNM");
 }
