@@ -46,6 +46,13 @@ TEST_F(ModelAssignment, EveryCellTypeGetsTheElementOfTheCatalogue) {
         const auto it = expected.find(all_cell_types()[c]);
         EXPECT_EQ(tyfe(Int(c + 1)), it == expected.end() ? 0 : te_number(it->second)) << all_cell_types()[c];
     }
+    // No late element nor late node: .NBNO holds 0, no .NEMA, no .PRNS.
+    EXPECT_EQ(ints(lig + ".NBNO"), (std::vector<Int>{0}));
+    EXPECT_FALSE(exists(lig + ".NEMA"));
+    EXPECT_FALSE(exists(lig + ".PRNS"));
+    K8 docu;
+    jelira(lig + ".LGRF", "DOCU", docu);
+    EXPECT_EQ(docu.view().substr(0, 4), "MECA");
     // One group per element type (one process, large groups), each with its cell.
     Int nbgrel = 0;
     jelira(lig + ".LIEL", "NUTIOC", nbgrel);
