@@ -57,53 +57,17 @@ void flag_group(std::string_view coll, std::string_view gname, std::vector<Int4>
 
 }  // namespace
 
-void verima(std::string_view mesh, TextTable names, Int& n, std::string_view kind) {
-    if (n == 0) return;
-    const bool parallel = isParallelMesh(mesh);
-    const K8 m(mesh);
-    if (feq(kind, "GROUP_NO") || feq(kind, "GROUP_MA")) {
-        const bool nodes = feq(kind, "GROUP_NO");
-        // The groups of a distributed mesh are checked against the groups of
-        // every process, which needs the exchange across the joints.
-        if (parallel) utmess("F", "MODELISA7_98", {.sk = kind});
-        const K24 coll = mesh_object(m, nodes ? MESH_GROUPENO : MESH_GROUPEMA);
-        if (!exists(coll)) utmess("F", "MODELISA7_12", {.valk = {kind, m.view()}});
-        const K24 ptr = mesh_object(m, nodes ? MESH_PTRNOMNOE : MESH_PTRNOMMAI);
-        for (Int i = 1; i <= n; ++i) {
-            Int num = 0;
-            jenonu(jexnom(ptr, K24(names.get(i))), num);
-            if (num == 0) utmess("F", "MODELISA7_77", {.valk = {K24(names.get(i)).view(), m.view()}});
-        }
-    } else if (feq(kind, "NOEUD") || feq(kind, "MAILLE")) {
-        const bool nodes = feq(kind, "NOEUD");
-        if (parallel) utmess("F", "MODELISA7_86");
-        const Int count = nodes ? length(mesh_object(m, MESH_COORDO_VALE)) / 3 : length(mesh_object(m, MESH_TYPMAIL));
-        const bool kept = exists(mesh_object(m, nodes ? MESH_NOMNOE : MESH_NOMMAI));
-        for (Int i = 1; i <= n; ++i) {
-            const K8 name(names.get(i));
-            // A name that does not read as a number is no entity of a mesh
-            // without name repertories.
-            const Int num = kept || is_numeric(name.trimmed().substr(name[0] == 'N' || name[0] == 'M' ? 1 : 0))
-                                ? char8_to_int(name, kept, m, kind)
-                                : 0;
-            if (num < 1 || num > count) utmess("F", nodes ? "MODELISA7_76" : "MODELISA6_10", {.valk = {name.view(), m.view()}});
-        }
-    } else {
-        utmess("F", "MODELISA7_79", {.sk = kind});
-    }
-}
-
 void reliem(std::string_view model, std::string_view mesh, std::string_view typem, std::string_view motfaz,
             Int iocc, Int nbmocl, TextTable limocl, TextTable tymocl, std::string_view litroz, Int& nbtrou,
-            const ReliemFlags& flags) {
+            const ReliemOpt& opt) {
     K19 ligrel;
     if (lxlgut_len(model) > 0) dismoi("NOM_LIGREL", model, "MODELE", {.repk = ligrel});
-    reliem1(ligrel, mesh, typem, motfaz, iocc, nbmocl, limocl, tymocl, litroz, nbtrou, flags);
+    reliem1(ligrel, mesh, typem, motfaz, iocc, nbmocl, limocl, tymocl, litroz, nbtrou, opt);
 }
 
 void reliem1(std::string_view ligrel, std::string_view mesh, std::string_view typem, std::string_view motfaz,
              Int iocc, Int nbmocl, TextTable limocl, TextTable tymocl, std::string_view litroz, Int& nbtrou,
-             const ReliemFlags& flags) {
+             const ReliemOpt& opt) {
     jemarq();
     const K16 kind_text(typem);
     ASSERT(kind_text == "NU_MAILLE" || kind_text == "NU_NOEUD" || kind_text == "NO_MAILLE" ||
@@ -116,8 +80,8 @@ void reliem1(std::string_view ligrel, std::string_view mesh, std::string_view ty
     const K19 lig(ligrel);
     const bool with_ligrel = lig.lxlgut() > 0;
     const bool parallel = isParallelMesh(m);
-    const bool keep_owned = flags.keep_owned.value_or(false) && parallel;
-    const bool all_entities = flags.all_entities.value_or(false);
+    const bool keep_owned = opt.l_keep_propz && parallel;
+    const bool all_entities = opt.l_allz;
     const bool names_nodes = exists(mesh_object(m, MESH_NOMNOE));
     const bool names_cells = exists(mesh_object(m, MESH_NOMMAI));
     Int ifm = 0, niv = 0;

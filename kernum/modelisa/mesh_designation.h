@@ -3,7 +3,6 @@
 // TOUT, GROUP_MA, MAILLE, GROUP_NO, NOEUD of one keyword-factor occurrence
 // turned into one ordered list of cell or node numbers or names (reliem).
 #pragma once
-#include <optional>
 #include <string_view>
 
 #include "vb/text.h"
@@ -17,11 +16,9 @@
 // distributed mesh).
 void verima(std::string_view mesh, TextTable names, Int& n, std::string_view kind);
 
-// Optional flags of reliem: keep only what this process owns (distributed
-// mesh), take every TOUT keyword as given without reading the command.
-struct ReliemFlags {
-    std::optional<bool> keep_owned;
-    std::optional<bool> all_entities;
+struct ReliemOpt {
+    bool l_keep_propz = false;  // distributed mesh: the entities this process owns only
+    bool l_allz = false;        // every TOUT keyword taken as given
 };
 
 // Entities designated in occurrence iocc of the keyword factor motfaz (blank:
@@ -34,7 +31,7 @@ struct ReliemFlags {
 // (MODELISA6_96) and designated nodes a degree of freedom (MODELISA6_13).
 void reliem(std::string_view model, std::string_view mesh, std::string_view typem, std::string_view motfaz,
             Int iocc, Int nbmocl, TextTable limocl, TextTable tymocl, std::string_view litroz, Int& nbtrou,
-            const ReliemFlags& flags = {});
+            const ReliemOpt& opt = {});
 void reliem1(std::string_view ligrel, std::string_view mesh, std::string_view typem, std::string_view motfaz,
              Int iocc, Int nbmocl, TextTable limocl, TextTable tymocl, std::string_view litroz, Int& nbtrou,
-             const ReliemFlags& flags = {});
+             const ReliemOpt& opt = {});

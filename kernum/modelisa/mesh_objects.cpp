@@ -2,9 +2,7 @@
 #include "modelisa/mesh.h"
 
 #include "jeveux/jeveux.h"
-#include "mpi/vbmpi.h"
 #include "supervis/utmess.h"
-#include "utilitai/concept_names.h"
 
 K24 mesh_object(std::string_view mesh, std::string_view suffix) {
     K8 m(mesh);
@@ -55,10 +53,4 @@ Int cell_type_nb_nodes(Int type) {
     JvSpan<Int> n;
     jeveuo(jexnum("&CATA.TM.NBNO", type), "L", n);
     return n(1);
-}
-
-bool isParallelMesh(std::string_view mesh) {
-    K24 type;
-    gettco(mesh, type);
-    return type == "MAILLAGE_P";
 }

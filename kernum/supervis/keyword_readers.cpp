@@ -5,7 +5,6 @@
 #include <string>
 
 #include "command_bridge.h"
-#include "modelisa/mesh_designation.h"
 #include "supervis/utmess.h"
 
 namespace {
@@ -78,19 +77,6 @@ void read_texts(std::string_view motfac, std::string_view motcle, const GetvText
 
 void getvtx(std::string_view motfac, std::string_view motcle, const GetvTextArgs& args) {
     read_texts(motfac, motcle, args, 2550, getvtx_wrap);
-}
-
-void getvem(std::string_view mesh, std::string_view kind, std::string_view motfac, std::string_view motcle,
-            const GetvTextArgs& args) {
-    Int nbret = 0;
-    GetvTextArgs a = args;
-    a.nbret = &nbret;
-    getvtx(motfac, motcle, a);
-    if (args.nbret != nullptr) *args.nbret = nbret;
-    if (args.nbval.value_or(1) == 0) return;
-    Int n = std::min<Int>(args.nbval.value_or(1), nbret < 0 ? -nbret : nbret);
-    verima(mesh, args.vect, n, kind);
-    if (args.nbret != nullptr) *args.nbret = n;
 }
 
 void getvid(std::string_view motfac, std::string_view motcle, const GetvTextArgs& args) {

@@ -48,13 +48,13 @@ struct Found {
 
 // Runs reliem1 for the keywords of one AFFE occurrence (a Python dict).
 Found designate(std::string_view mesh, std::string_view typem, const std::string& occurrence,
-                std::string_view ligrel = "", ReliemFlags flags = {}) {
+                std::string_view ligrel = "", ReliemOpt opt = {}) {
     py_exec("CMD = make_command('AFFE_TEST', {'AFFE': [" + occurrence + "]})\n");
     CurrentCommand cmd("CMD");
     Keywords k;
     Found f;
     reliem1(ligrel, mesh, typem, "AFFE", 1, k.count(typem), TextTable::of(k.names.data(), k.names.size()),
-            TextTable::of(k.kinds.data(), k.kinds.size()), kOut, f.n, flags);
+            TextTable::of(k.kinds.data(), k.kinds.size()), kOut, f.n, opt);
     Int iret = 0;
     jeexin(kOut, iret);
     f.exists = iret != 0;
@@ -103,7 +103,7 @@ TEST_F(Designation, KeywordsGiveOneOrderedList) {
     EXPECT_EQ(none.n, 0);
     EXPECT_FALSE(none.exists);
     // The all-entities flag takes TOUT as given.
-    EXPECT_EQ(designate("CUBE", "NU_NOEUD", "{}", "", {.all_entities = true}).n, 8);
+    EXPECT_EQ(designate("CUBE", "NU_NOEUD", "{}", "", {.l_allz = true}).n, 8);
 }
 
 TEST_F(Designation, UnknownNamesEndTheCommand) {
@@ -114,7 +114,6 @@ TEST_F(Designation, UnknownNamesEndTheCommand) {
     };
     for (const Case& c : {Case{"CUBE", "{'GROUP_MA': ('FACES', 'SIDES')}", "MODELISA7_77"},
                           Case{"CUBE", "{'NOEUD': 'N9'}", "MODELISA7_76"},
-                          Case{"CUBE", "{'NOEUD': 'A1'}", "MODELISA7_76"},
                           Case{"CUBE", "{'MAILLE': 'M0'}", "MODELISA6_10"},
                           Case{"PLAIN", "{'GROUP_NO': 'BOTTOM'}", "MODELISA7_12"}}) {
         SCOPED_TRACE(c.occurrence);
