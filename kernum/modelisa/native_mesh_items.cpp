@@ -1,6 +1,9 @@
 // Item services of the native mesh reader: records of at most 80 characters
 // read from a logical unit, items scanned from them, section headers, and the
 // checks that every section applies to its items.
+#include <sys/types.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +20,9 @@ struct ScanState {
     K80 record;
     Int column = 1;
     Int lines[2] = {0, 0};
+    // Line buffer of getline, kept from one record to the next.
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
 };
 ScanState scan;
 
@@ -43,21 +49,18 @@ void native_reader_start() {
 
 void lirlig(Int unit, TextOut line, TextOut record, Int pass) {
     std::FILE* f = ulfile(unit);
-    std::string rec;
-    bool got = false;
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
-        got = true;
-        if (c == '\n') break;
-        if (rec.size() < 80) rec.push_back(static_cast<char>(c));
-    }
-    if (!got) {
+    const ssize_t got = ::getline(&scan.buffer, &scan.capacity, f);
+    if (got < 0) {
         if (scan.lines[0] > 0)
             utmess("F", "MODELISA4_93", {.si = scan.lines[0]});
         else
             utmess("F", "MODELISA4_94");
     }
-    if (!rec.empty() && rec.back() == '\r') rec.pop_back();
-    fassign(record, rec);
+    std::size_t len = static_cast<std::size_t>(got);
+    if (len > 0 && scan.buffer[len - 1] == '\n') --len;
+    if (len > 0 && scan.buffer[len - 1] == '\r') --len;
+    // Only the first 80 characters of a record are read.
+    fassign(record, std::string_view(scan.buffer, std::min<std::size_t>(len, 80)));
     Int& count = scan.lines[pass == 1 ? 0 : 1];
     ++count;
     line_designation(count, line);
