@@ -248,17 +248,15 @@ void verima(std::string_view mesh, TextTable names, Int& nbname, std::string_vie
             count = dsread::ilira(ma + ".COORDO    .VALE", "LONMAX") / 3;
         else
             count = dsread::ilira(ma + ".TYPMAIL", "LONMAX");
-        const std::string rep = ma + (nodes ? ".NOMNOE" : ".NOMMAI");
-        const bool named = exists(rep);
+        const bool named = exists(ma + (nodes ? ".NOMNOE" : ".NOMMAI"));
         for (Int k = 1; k <= nbname; ++k) {
-            const std::string_view name = names.get(k);
-            Int num = 0;
-            if (named)
-                jenonu(jexnom(rep, K8(name.substr(0, std::min<std::size_t>(name.size(), 8))).view()), num);
-            else
-                num = char8_to_int(name);
+            const K8 name(names.get(k));
+            // A name that does not read as a number names nothing in a mesh
+            // that keeps no names.
+            const std::string_view digits = name.trimmed().substr(name[0] == 'N' || name[0] == 'M' ? 1 : 0);
+            const Int num = named || is_numeric(digits) ? char8_to_int(name, named, ma, nodes ? "NOEUD" : "MAILLE") : 0;
             if (num < 1 || num > count)
-                utmess("F", nodes ? "MODELISA7_76" : "MODELISA6_10", {.valk = {trim_right(name), ma}});
+                utmess("F", nodes ? "MODELISA7_76" : "MODELISA6_10", {.valk = {name.trimmed(), ma}});
         }
     } else {
         utmess("F", "MODELISA7_79", {.sk = trim_right(kind)});

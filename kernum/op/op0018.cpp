@@ -87,6 +87,11 @@ void op0018() {
         wkvect(tyfe_name, "G V I", nbma, tyfe);
         std::vector<char> targeted(std::size_t(nbma + 1), 0), in_dim(std::size_t(nbma + 1), 0);
         if (nbma > 0) jeveuo(mesh + ".TYPMAIL", "L", typmail);
+        // Topological dimension of each cell type.
+        Int nbtm = 0;
+        jelira("&CATA.TM.NOMTM", "NOMMAX", nbtm);
+        std::vector<Int> cell_dims(std::size_t(nbtm + 1), -1);
+        for (Int tm = 1; tm <= nbtm; ++tm) cell_dims[std::size_t(tm)] = dsread::int_item(jexnum("&CATA.TM.TMDIM", tm), 1);
         for (Int iocc = 1; iocc <= nb_affe; ++iocc) {
             std::fill(in_dim.begin(), in_dim.end(), 0);
             K16 phen_occ;
@@ -122,8 +127,7 @@ void op0018() {
                     const Int tm = typmail(c);
                     if (types(tm) > 0) tyfe(c) = types(tm);
                     targeted[std::size_t(c)] = 1;
-                    const Int cell_dim = dsread::int_item(jexnum("&CATA.TM.TMDIM", tm), 1);
-                    if (cell_dim == dim_topo) in_dim[std::size_t(c)] = 1;
+                    if (cell_dims[std::size_t(tm)] == dim_topo) in_dim[std::size_t(c)] = 1;
                 }
                 jedetr(list);
             }

@@ -95,3 +95,15 @@ CATALOGUE["AFFE_MODELE"] = CommandDef(
     },
     result_type="MODELE",
 )
+
+# Distribution of the cells of an existing model (operator 103); the model is
+# the command's result.
+CATALOGUE["MODI_MODELE"] = CommandDef(
+    "MODI_MODELE",
+    103,
+    {
+        "MODELE": S("MODELE"),
+        "DISTRIBUTION": F({"METHODE": S("TX", "CENTRALISE"), "CHARGE_PROC0_MA": S("IS")}, always=True),
+    },
+    result_type="MODELE",
+)

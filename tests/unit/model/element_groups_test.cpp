@@ -8,18 +8,15 @@
 #include "../helpers/fatal_capture.h"
 #include "jeveux/jeveux.h"
 #include "jeveux/store_bases.h"
+#include "model_fixture.h"
 #include "modelisa/model.h"
 #include "utilitai/concept_names.h"
+
+using modelfix::exists;
 
 namespace {
 
 using Groups = std::vector<std::vector<Int>>;  // each group: elements then type
-
-bool exists(const std::string& name) {
-    Int iret = 0;
-    jeexin(name, iret);
-    return iret != 0;
-}
 
 // A mesh of nbma cells of one node each (only its connectivity is read) and
 // a LIGREL on it with the given provisional groups.
@@ -32,6 +29,9 @@ void make_ligrel(const std::string& lig, std::string mesh, Int nbma, const Group
             jecroc(jexnum(mesh + ".CONNEX", c));
             jeecra(jexnum(mesh + ".CONNEX", c), "LONMAX", 1);
         }
+        JvSpan<Int> dime;
+        wkvect(mesh + ".DIME", "G V I", 6, dime);
+        dime(3) = nbma;
     }
     JvSpan<K8> lgrf;
     wkvect(lig + ".LGRF", "G V K8", 4, lgrf);
@@ -52,24 +52,6 @@ void make_ligrel(const std::string& lig, std::string mesh, Int nbma, const Group
         jeveuo(acc, "E", m);
         for (std::size_t k = 0; k < groups[g].size(); ++k) m(Int(k + 1)) = groups[g][k];
     }
-}
-
-Groups read_groups(const std::string& lig) {
-    Groups out;
-    Int n = 0;
-    jelira(lig + ".LIEL", "NUTIOC", n);
-    for (Int g = 1; g <= n; ++g) {
-        JvSpan<Int> m;
-        jeveuo(jexnum(lig + ".LIEL", g), "L", m);
-        out.emplace_back(m.begin(), m.end());
-    }
-    return out;
-}
-
-std::vector<Int> read_ints(const std::string& name) {
-    JvSpan<Int> v;
-    jeveuo(name, "L", v);
-    return {v.begin(), v.end()};
 }
 
 // A LIGREL name of 19 characters made of a stem and a counter.
@@ -122,7 +104,7 @@ TEST(Adalig, RegroupsByTypeInOrderOfFirstAppearance) {
         const std::string lig = next_name("ADA");
         make_ligrel(lig, "MADA", 6, c.provisional);
         adalig(lig);
-        EXPECT_EQ(read_groups(lig), c.expected) << c.what;
+        EXPECT_EQ(modelfix::groups_of(lig), c.expected) << c.what;
         EXPECT_FALSE(exists("&&ADALIG.LIEL"));
     }
     jevtbl_set("TAILLE_GROUP_ELEM", 1000.0);
@@ -147,7 +129,7 @@ TEST(Adalig, OnADistributedMeshCountsNoProcesses) {
     make_ligrel(lig, "MDIS", 7, {{1, 2, 3, 4, 5, 6, 7, 4}});
     settco("MDIS", "MAILLAGE_P");
     adalig(lig);
-    EXPECT_EQ(read_groups(lig), (Groups{{1, 2, 3, 4}, {4, 5, 4}, {6, 7, 4}}));
+    EXPECT_EQ(modelfix::groups_of(lig), (Groups{{1, 2, 3, 4}, {4, 5, 4}, {6, 7, 4}}));
     jevtbl_set("TAILLE_GROUP_ELEM", 1000.0);
 }
 
@@ -171,7 +153,7 @@ TEST(Cormgi, MapsEachCellToItsGroupAndPosition) {
             EXPECT_FALSE(exists(lig + ".REPE")) << c.what;
         } else {
             ASSERT_TRUE(exists(lig + ".REPE")) << c.what;
-            EXPECT_EQ(read_ints(lig + ".REPE"), c.repe) << c.what;
+            EXPECT_EQ(modelfix::ints(lig + ".REPE"), c.repe) << c.what;
         }
         EXPECT_FALSE(exists("&&CORMGI.LIGREL    .REPE"));
     }
@@ -181,4 +163,28 @@ TEST(Cormgi, NeedsTheGroupsOnAMeshWithCells) {
     const std::string lig = "NOLIEL2.MODELE     ";
     make_ligrel(lig, "MCOR", 4, {});
     EXPECT_FATAL_KEY(cormgi("G", lig), "MODELE1_5");
+}
+
+TEST(AdaligSd, GroupsHoldTheCellsOfTheSubDomainsOfOneProcess) {
+    jevtbl_set("TAILLE_GROUP_ELEM", 2.0);
+    // Two sub-domains, both dealt to the one process of the run (slot 0).
+    const std::string part = "PARTSD01";
+    jecrec(part + ".FETA", "G V I", "NU", "DISPERSE", "VARIABLE", 2);
+    const std::vector<std::vector<Int>> feta = {{1, 2, 6}, {3, 4, 5}};
+    for (Int s = 1; s <= 2; ++s) {
+        jecroc(jexnum(part + ".FETA", s));
+        jeecra(jexnum(part + ".FETA", s), "LONMAX", 3);
+        JvSpan<Int> m;
+        jeveuo(jexnum(part + ".FETA", s), "E", m);
+        for (Int k = 1; k <= 3; ++k) m(k) = feta[std::size_t(s - 1)][std::size_t(k - 1)];
+    }
+    const std::string lig = next_name("ASD");
+    make_ligrel(lig, "MASD", 6, {{5, 1, 7}, {2, 8}, {3, 6, 4, 7}});
+    adalig(lig, {.partition = part});
+    EXPECT_EQ(modelfix::groups_of(lig), (Groups{{5, 1, 7}, {3, 6, 7}, {4, 7}, {2, 8}}));
+    // A cell of no sub-domain cannot be dealt.
+    const std::string bad = next_name("ASD");
+    make_ligrel(bad, "MASD2", 7, {{7, 1, 7}});
+    EXPECT_KERNEL_ASSERT(adalig(bad, {.partition = part}), "numsd .ge. 0");
+    jevtbl_set("TAILLE_GROUP_ELEM", 1000.0);
 }

@@ -2,109 +2,28 @@
 // the model's objects, the summary, the answers of dismoi on the model, and
 // the failures that leave no object of the result.
 #include <gtest/gtest.h>
-#include <pybind11/eval.h>
-#include <pybind11/pybind11.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include "../helpers/fatal_capture.h"
-#include "PythonBindings/FortranInterface.h"
 #include "jeveux/jeveux.h"
-#include "mesh_fixture.h"
-#include "message_history.h"
+#include "model_fixture.h"
 #include "modelisa/model.h"
 #include "utilitai/data_structures.h"
-#include "utilitai/tables.h"
 
-namespace py = pybind11;
+using namespace modelfix;
 
 namespace {
-
-// One cell of each 3D type with nodes of its own, the nodes spread in z so
-// that the mesh is not flat; groups of the volumes and of a point cell.
-const std::vector<std::string> kTypes = {"HEXA8", "HEXA20", "HEXA27", "PENTA6", "PENTA15", "PENTA18",
-                                         "PYRAM5", "PYRAM13", "TETRA4", "TETRA10", "QUAD4", "QUAD8",
-                                         "QUAD9", "TRIA3", "TRIA6", "TRIA7", "SEG2", "SEG3", "POI1"};
-
-Int nb_nodes_of(const std::string& type) {
-    static const std::map<std::string, Int> n = {
-        {"HEXA8", 8},  {"HEXA20", 20}, {"HEXA27", 27}, {"PENTA6", 6}, {"PENTA15", 15}, {"PENTA18", 18}, {"PYRAM5", 5},
-        {"PYRAM13", 13}, {"TETRA4", 4},  {"TETRA10", 10}, {"QUAD4", 4},  {"QUAD8", 8},   {"QUAD9", 9},     {"TRIA3", 3},
-        {"TRIA6", 6},  {"TRIA7", 7},   {"SEG2", 2},    {"SEG3", 3},   {"POI1", 1}};
-    return n.at(type);
-}
-
-Int g_nb_nodes = 0;
-
-void make_all_cells_mesh(const std::string& name) {
-    meshfix::MeshSpec s;
-    Int node = 0;
-    for (const auto& t : kTypes) {
-        std::vector<Int> conn;
-        for (Int k = 0; k < nb_nodes_of(t); ++k) {
-            ++node;
-            conn.push_back(node);
-            s.coords.insert(s.coords.end(), {double(node), double(k), double(node % 3)});
-        }
-        s.cell_types.push_back(t);
-        s.connectivity.push_back(conn);
-    }
-    g_nb_nodes = node;
-    s.cell_groups = {{"VOLUMES", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {"POINT", {19}}};
-    meshfix::make_mesh(name, s);
-    // Extents of the coordinates, as read after a mesh is read.
-    std::string m = name;
-    m.resize(8, ' ');
-    ltcrsd(m, "G");
-    K19 t;
-    ltnotb(m, "CARA_GEOM", t);
-    tbcrsd(t, "G");
-    K16 paras[6] = {"X_MIN", "X_MAX", "Y_MIN", "Y_MAX", "Z_MIN", "Z_MAX"};
-    K16 types[6] = {"R", "R", "R", "R", "R", "R"};
-    tbajpa(t, 6, TextTable::of(paras, 6), TextTable::of(types, 6));
-    const double vals[6] = {1.0, double(node), 0.0, 26.0, 0.0, 2.0};
-    tbajli(t, 6, TextTable::of(paras, 6), {}, {vals, 6}, {}, TextTable{}, 0);
-}
-
-bool exists(const std::string& name) {
-    Int iret = 0;
-    jeexin(name, iret);
-    return iret != 0;
-}
-
-Int te_number(std::string_view te) {
-    Int n = 0;
-    jenonu(jexnom("&CATA.TE.NOMTE", te), n);
-    return n;
-}
-
-// Runs AFFE_MODELE with the keywords (a Python dict text) into model name.
-void affe_modele(const std::string& model, const std::string& keywords) {
-    py::dict ns;
-    py::exec("from code_vimbo.testing import make_command\n"
-             "cmd = make_command('AFFE_MODELE', " + keywords + ", result=('" + model + "', 'MODELE'))\n",
-             ns);
-    py::object cmd = ns["cmd"];
-    call_oper(cmd.ptr(), 0);
-}
-
-std::vector<LoggedMessage> messages(std::string_view key) {
-    std::vector<LoggedMessage> out;
-    for (const auto& m : logged_messages())
-        if (m.key == key) out.push_back(m);
-    return out;
-}
-
-void clear_log() { registered_message_log().attr("clear")(); }
 
 class ModelAssignment : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         use_exception_mode();
-        make_all_cells_mesh("MAIL3D");
+        nb_nodes = make_all_cells_mesh("MAIL3D");
     }
+    static inline Int nb_nodes = 0;
 };
 
 }  // namespace
@@ -116,17 +35,24 @@ TEST_F(ModelAssignment, EveryCellTypeGetsTheElementOfTheCatalogue) {
     const std::string lig = "MO3D    .MODELE    ";
     JvSpan<Int> tyfe;
     jeveuo(lig + ".TYFE", "L", tyfe);
-    ASSERT_EQ(tyfe.size(), Int(kTypes.size()));
+    ASSERT_EQ(tyfe.size(), Int(all_cell_types().size()));
     const std::map<std::string, std::string> expected = {
         {"HEXA8", "MECA_HEXA8"},     {"HEXA20", "MECA_HEXA20"},   {"HEXA27", "MECA_HEXA27"}, {"PENTA6", "MECA_PENTA6"},
         {"PENTA15", "MECA_PENTA15"}, {"PENTA18", "MECA_PENTA18"}, {"PYRAM5", "MECA_PYRAM5"}, {"PYRAM13", "MECA_PYRAM13"},
         {"TETRA4", "MECA_TETRA4"},   {"TETRA10", "MECA_TETRA10"}, {"QUAD4", "MECA_FACE4"},   {"QUAD8", "MECA_FACE8"},
         {"QUAD9", "MECA_FACE9"},     {"TRIA3", "MECA_FACE3"},     {"TRIA6", "MECA_FACE6"},   {"TRIA7", "MECA_FACE7"},
         {"SEG2", "MECA_ARETE2"},     {"SEG3", "MECA_ARETE3"}};
-    for (std::size_t c = 0; c < kTypes.size(); ++c) {
-        const auto it = expected.find(kTypes[c]);
-        EXPECT_EQ(tyfe(Int(c + 1)), it == expected.end() ? 0 : te_number(it->second)) << kTypes[c];
+    for (std::size_t c = 0; c < all_cell_types().size(); ++c) {
+        const auto it = expected.find(all_cell_types()[c]);
+        EXPECT_EQ(tyfe(Int(c + 1)), it == expected.end() ? 0 : te_number(it->second)) << all_cell_types()[c];
     }
+    // No late element nor late node: .NBNO holds 0, no .NEMA, no .PRNS.
+    EXPECT_EQ(ints(lig + ".NBNO"), (std::vector<Int>{0}));
+    EXPECT_FALSE(exists(lig + ".NEMA"));
+    EXPECT_FALSE(exists(lig + ".PRNS"));
+    K8 docu;
+    jelira(lig + ".LGRF", "DOCU", docu);
+    EXPECT_EQ(docu.view().substr(0, 4), "MECA");
     // One group per element type (one process, large groups), each with its cell.
     Int nbgrel = 0;
     jelira(lig + ".LIEL", "NUTIOC", nbgrel);
@@ -143,9 +69,9 @@ TEST_F(ModelAssignment, EveryCellTypeGetsTheElementOfTheCatalogue) {
     // Every node of an element carries DX, DY, DZ (bits 1 to 3); the point none.
     JvSpan<Int> prnm;
     jeveuo(lig + ".PRNM", "L", prnm);
-    ASSERT_EQ(prnm.size(), g_nb_nodes);
-    for (Int n = 1; n < g_nb_nodes; ++n) EXPECT_EQ(prnm(n), 14) << n;
-    EXPECT_EQ(prnm(g_nb_nodes), 0);
+    ASSERT_EQ(prnm.size(), nb_nodes);
+    for (Int n = 1; n < nb_nodes; ++n) EXPECT_EQ(prnm(n), 14) << n;
+    EXPECT_EQ(prnm(nb_nodes), 0);
 
     // Summary: 19 cells, 19 designated, 18 with an element; one line per type.
     const auto summary = messages("MODELE1_4");
@@ -176,7 +102,7 @@ TEST_F(ModelAssignment, EveryCellTypeGetsTheElementOfTheCatalogue) {
         EXPECT_EQ(r.trimmed(), answer) << q;
     }
     const std::pair<const char*, Int> numbers[] = {
-        {"NB_MA_MAILLA", 19}, {"NB_NO_MAILLA", g_nb_nodes}, {"NB_SM_MAILLA", 0}, {"DIM_GEOM", 3}, {"NB_FISS_XFEM", 0}};
+        {"NB_MA_MAILLA", 19}, {"NB_NO_MAILLA", nb_nodes}, {"NB_SM_MAILLA", 0}, {"DIM_GEOM", 3}, {"NB_FISS_XFEM", 0}};
     for (const auto& [q, answer] : numbers) {
         Int r = -1, ier = 0;
         dismoi(q, "MO3D", "MODELE", {.repi = &r, .arret = "C", .ier = &ier});
@@ -195,8 +121,8 @@ TEST_F(ModelAssignment, EveryCellTypeGetsTheElementOfTheCatalogue) {
     EXPECT_TRUE(cells.empty());
     std::vector<Int> nodes;
     modelNodeEF("MO3D", nb, &nodes);
-    EXPECT_EQ(nb, g_nb_nodes - 1);
-    EXPECT_EQ(nodes.back(), g_nb_nodes - 1);
+    EXPECT_EQ(nb, nb_nodes - 1);
+    EXPECT_EQ(nodes.back(), nb_nodes - 1);
 }
 
 TEST_F(ModelAssignment, GroupsAndLevelTwoListOfCellsWithoutElement) {
@@ -243,4 +169,27 @@ TEST_F(ModelAssignment, FailuresLeaveNoObjectOfTheModel) {
         for (const char* suffix : {".LGRF", ".NBNO", ".TYFE", ".LIEL", ".REPE", ".PRNM"})
             EXPECT_FALSE(exists(std::string("MOBAD   .MODELE    ") + suffix)) << c.what << " " << suffix;
     }
+}
+
+TEST_F(ModelAssignment, RedistributionOnOneProcessDropsThePartition) {
+    affe_modele("MODIST", "{'MAILLAGE': 'MAIL3D', 'DISTRIBUTION': [{'METHODE': 'MAIL_DISPERSE'}], 'AFFE': "
+                          "[{'TOUT': 'OUI', 'PHENOMENE': 'MECANIQUE', 'MODELISATION': '3D'}]}");
+    const std::string lig = "MODIST  .MODELE    ";
+    // One process: every method is the centralised one, no partition.
+    JvSpan<K8> lgrf;
+    jeveuo(lig + ".LGRF", "L", lgrf);
+    EXPECT_TRUE(lgrf(2).trimmed().empty());
+    // A partition left by an earlier distribution is destroyed by MODI_MODELE.
+    JvSpan<K8> l;
+    jeveuo(lig + ".LGRF", "E", l);
+    l(2) = K8("PARTOLD1");
+    JvSpan<K24> prtk;
+    wkvect("PARTOLD1.PRTK", "G V K24", 1, prtk);
+    JvSpan<Int> prti;
+    wkvect("PARTOLD1.PRTI", "G V I", 1, prti);
+    modi_modele("MODIST", "SOUS_DOMAINE");
+    EXPECT_FALSE(exists("PARTOLD1.PRTK"));
+    EXPECT_FALSE(exists("PARTOLD1.PRTI"));
+    jeveuo(lig + ".LGRF", "L", lgrf);
+    EXPECT_EQ(lgrf(2).trimmed(), "PARTOLD1");  // the name is kept for a later partition
 }
