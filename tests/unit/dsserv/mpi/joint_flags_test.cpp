@@ -13,20 +13,14 @@
 
 namespace {
 
-Int rank_of() {
-    Int r = 0;
-    vbmpi_info({.rank = &r});
-    return r;
-}
-Int size_of() {
-    Int s = 1;
-    vbmpi_info({.size = &s});
-    return s;
-}
+struct Place {
+    Int rank = 0, size = 1;
+    Place() { vbmpi_info({.rank = &rank, .size = &size}); }
+};
 
 // Joint objects of mesh "MJ": one joint per other process, domain d on rank d.
 void make_joints() {
-    const Int rank = rank_of(), size = size_of();
+    const auto [rank, size] = Place();
     const std::string join = "MJ      .JOIN      ";
     std::vector<Int> doms;
     for (Int q = 0; q < size; ++q)
@@ -60,7 +54,7 @@ void make_joints() {
 TEST(JointFlags, NeighbourFlagsTakenByMaximum) {
     jemarq();
     make_joints();
-    const Int rank = rank_of(), size = size_of();
+    const auto [rank, size] = Place();
     // Node 1: own flag rank + 1; node 2 + q: 0, except 100 for q = 0.
     std::vector<Int4> flags(static_cast<std::size_t>(size) + 1, 0);  // node n at n - 1
     flags[0] = static_cast<Int4>(rank + 1);
