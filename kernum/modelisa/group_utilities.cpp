@@ -7,6 +7,7 @@
 
 #include "elements/reference_elements.h"
 #include "jeveux/jeveux.h"
+#include "modelisa/mesh.h"
 #include "supervis/utmess.h"
 #include "supervis/keyword_readers.h"
 #include "utilitai/data_structures.h"
@@ -42,7 +43,7 @@ const NodeRanges* node_ranges(std::string_view type) {
 }
 
 std::string group_repertory(std::string_view mesh, std::string_view kind) {
-    return nm(mesh, 8, feq(kind, "GROUPEMA") ? ".PTRNOMMAI" : ".PTRNOMNOE");
+    return std::string(mesh_object(mesh, feq(kind, "GROUPEMA") ? MESH_PTRNOMMAI : MESH_PTRNOMNOE).view());
 }
 
 }  // namespace
@@ -83,15 +84,14 @@ void gmgnre(std::string_view mesh, Int nnoe, JvSpan<Int> work, JvSpan<const Int>
     for (Int n = 1; n <= nnoe; ++n) work(n) = 0;
     const bool all = !(feq(selection, "SOMMET") || feq(selection, "MILIEU") || feq(selection, "CENTRE"));
     JvSpan<Int> typmail;
-    if (nbma > 0) jeveuo(ma + ".TYPMAIL", "L", typmail);
+    if (nbma > 0) jeveuo(mesh_object(ma, MESH_TYPMAIL), "L", typmail);
     for (Int k = 1; k <= nbma; ++k) {
         const Int cell = cells(k);
         JvSpan<Int> conn;
-        jeveuo(jexnum(ma + ".CONNEX", cell), "L", conn);
+        jeveuo(jexnum(mesh_object(ma, MESH_CONNEX), cell), "L", conn);
         Int first = 1, last = conn.size();
         if (!all) {
-            K8 type;
-            jenuno(jexnum("&CATA.TM.NOMTM", typmail(cell)), type);
+            const K8 type = cell_type_name(typmail(cell));
             const NodeRanges* r = node_ranges(type);
             if (r == nullptr) utmess("F", "MODELISA4_68", {.sk = type});
             if (feq(selection, "SOMMET")) {
@@ -129,7 +129,7 @@ void ssgngm(std::string_view mesh, Int iocc, Int& created) {
     getvtx(motfac, "TOUT_GROUP_MA", {.iocc = iocc, .nbval = 0, .nbret = &n});
     if (n != 0) {
         const std::string rep = group_repertory(ma, "GROUPEMA");
-        Int nbgr = exists(ma + ".GROUPEMA") ? ilira(rep, "NOMUTI") : 0;
+        Int nbgr = exists(mesh_object(ma, MESH_GROUPEMA)) ? ilira(rep, "NOMUTI") : 0;
         for (Int i = 1; i <= nbgr; ++i) cellGroups.emplace_back(nom(rep, i).view());
         bool unchanged = true;
         cleanListOfGrpMa(ma, TextTable::of(cellGroups.data(), cellGroups.size()), nbgr, true, unchanged);
@@ -144,7 +144,7 @@ void ssgngm(std::string_view mesh, Int iocc, Int& created) {
         nbnom = -nbnom;
         cellGroups.resize(static_cast<std::size_t>(nbgr));
         Int read = 0;
-        getvtx(motfac, "GROUP_MA",
+        getvem(ma, "GROUP_MA", motfac, "GROUP_MA",
                {.iocc = iocc, .nbval = nbgr, .vect = TextTable::of(cellGroups.data(), cellGroups.size()),
                 .nbret = &read});
         if (nbnom > 0) {
@@ -198,7 +198,7 @@ void ssgngm(std::string_view mesh, Int iocc, Int& created) {
         bool local = false, global = false;
         existGrpMa(ma, cellGroups[i], local, global);
         if (!local) continue;
-        const auto member = jexnom(ma + ".GROUPEMA", cellGroups[i]);
+        const auto member = jexnom(mesh_object(ma, MESH_GROUPEMA), cellGroups[i]);
         JvSpan<Int> cells;
         jeveuo(member, "L", cells);
         Int found = 0;
@@ -285,7 +285,7 @@ void ingrma(std::string_view mesh, std::string_view cell, JvSpan<Int> list, Int&
     jemarq();
     ier = 0;
     count = 0;
-    const std::string coll = nm(mesh, 8, ".GROUPEMA");
+    const K24 coll = mesh_object(mesh, MESH_GROUPEMA);
     ASSERT(exists(coll));
     const Int number = char8_to_int(K8(cell));
     ASSERT(number != 0);

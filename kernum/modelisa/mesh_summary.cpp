@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "jeveux/jeveux.h"
+#include "modelisa/mesh.h"
 #include "mpi/vbmpi.h"
 #include "supervis/logging.h"
 #include "supervis/utmess.h"
@@ -115,8 +116,8 @@ void infoma(std::string_view mesh, const InfomaOpt& opt) {
     dismoi("NB_MA_MAILLA", ma, "MAILLAGE", {.repi = &nbma});
     const Int nbnoLocal = nbno, nbmaLocal = nbma;
     JvSpan<Int> typmail, dime;
-    jeveuo(ma + ".DIME", "L", dime);
-    if (nbmaLocal > 0) jeveuo(ma + ".TYPMAIL", "L", typmail);
+    jeveuo(mesh_object(ma, MESH_DIME), "L", dime);
+    if (nbmaLocal > 0) jeveuo(mesh_object(ma, MESH_TYPMAIL), "L", typmail);
 
     std::array<Int, kTypeSlots> byType{};
     if (distributed) {
@@ -145,10 +146,10 @@ void infoma(std::string_view mesh, const InfomaOpt& opt) {
             ++byType[static_cast<std::size_t>(t)];
         }
     }
-    const Groups nodeGroups = groups_of(ma, ".GROUPENO", ".PTRNOMNOE");
-    const Groups cellGroups = groups_of(ma, ".GROUPEMA", ".PTRNOMMAI");
-    const std::string titr = nm(ma, 19, ".TITR");
-    const Int nbTitle = exists(titr) ? ilira(titr, "LONUTI") : 0;
+    const Groups nodeGroups = groups_of(ma, MESH_GROUPENO, MESH_PTRNOMNOE);
+    const Groups cellGroups = groups_of(ma, MESH_GROUPEMA, MESH_PTRNOMMAI);
+    const K24 titr = mesh_object(ma, MESH_TITR);
+    const Int nbTitle = exists(titr) ? ilira(titr, "LONMAX") : 0;
 
     if (level >= 1) {
         out.empty();
@@ -167,8 +168,7 @@ void infoma(std::string_view mesh, const InfomaOpt& opt) {
         for (Int t = 1; t < kTypeSlots; ++t) {
             const Int count = byType[static_cast<std::size_t>(t)];
             if (count == 0) continue;
-            K8 type;
-            jenuno(jexnum("&CATA.TM.NOMTM", t), type);
+            const K8 type = cell_type_name(t);
             out.line(blanks(30) + field(type.view(), 8) + blanks(5) + edit_i(count, 12));
         }
     }
@@ -183,9 +183,9 @@ void infoma(std::string_view mesh, const InfomaOpt& opt) {
         if (cellGroups.count > 0) group_lengths(out, cellGroups);
 
         list_heading(out, "LISTE DES NOEUDS");
-        const Int dim = dime(6);
+        const Int dim = dime(DIME_SPACE_DIM);
         JvSpan<double> coor;
-        if (nbnoLocal > 0) jeveuo(nm(ma, 8, ".COORDO    .VALE"), "L", coor);
+        if (nbnoLocal > 0) jeveuo(mesh_object(ma, MESH_COORDO_VALE), "L", coor);
         for (Int n = 1; n <= nbnoLocal; ++n) {
             std::string line = "  " + edit_i(n, 8) + "  " + number_name(n) + blanks(10);
             for (Int i = 1; i <= dim; ++i) line += edit_e0(coor(3 * (n - 1) + i), 14, 5, 'D') + "  ";
@@ -194,10 +194,9 @@ void infoma(std::string_view mesh, const InfomaOpt& opt) {
 
         list_heading(out, "LISTE DES MAILLES");
         for (Int c = 1; c <= nbmaLocal; ++c) {
-            K8 type;
-            jenuno(jexnum("&CATA.TM.NOMTM", typmail(c)), type);
+            const K8 type = cell_type_name(typmail(c));
             JvSpan<Int> conn;
-            jeveuo(jexnum(ma + ".CONNEX", c), "L", conn);
+            jeveuo(jexnum(mesh_object(ma, MESH_CONNEX), c), "L", conn);
             numbers_in_fives(out, "  " + edit_i(c, 8) + "  " + number_name(c) + "  " + field(type.view(), 8),
                              conn.data(), conn.size());
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "jeveux/jeveux.h"
+#include "modelisa/mesh.h"
 #include "supervis/utmess.h"
 #include "vb/text.h"
 
@@ -14,9 +15,9 @@ void cncinv(std::string_view mesh, JvSpan<const Int> cells, Int nbCells, std::st
     const std::string ma(K8(mesh).view());
     const K24 res(result);
     JvSpan<Int> dime;
-    jeveuo(ma + ".DIME", "L", dime);
-    const Int nbNodes = dime(1);
-    const Int nbListed = nbCells == 0 ? dime(3) : nbCells;
+    jeveuo(mesh_object(ma, MESH_DIME), "L", dime);
+    const Int nbNodes = dime(DIME_NB_NODES);
+    const Int nbListed = nbCells == 0 ? dime(DIME_NB_CELLS) : nbCells;
     if (nbNodes <= 0 || nbListed <= 0) {
         jedema();
         return;
@@ -26,7 +27,7 @@ void cncinv(std::string_view mesh, JvSpan<const Int> cells, Int nbCells, std::st
     std::vector<Int> list(static_cast<std::size_t>(nbListed));
     for (Int k = 1; k <= nbListed; ++k) list[static_cast<std::size_t>(k - 1)] = nbCells == 0 ? k : cells(k);
 
-    const std::string connex = ma + ".CONNEX";
+    const K24 connex = mesh_object(ma, MESH_CONNEX);
     JvSpan<Int> loncum;
     jeveuo(jexatr(connex, "LONCUM"), "L", loncum);
     Int aconn = 0;

@@ -119,3 +119,22 @@ def LIRE_MAILLAGE(**keywords):
     """Operator 1: reads the mesh file of the logical unit "UNITE" (native
     text format) into a new mesh; answers the mesh."""
     return _run_with_result("LIRE_MAILLAGE", keywords)
+
+
+def AFFE_MODELE(**keywords):
+    """Operator 18: assigns finite elements to the cells of a mesh; answers
+    the model."""
+    return _run_with_result("AFFE_MODELE", keywords)
+
+
+def MODI_MODELE(**keywords):
+    """Operator 103: deals the cells of the model "MODELE" out to the
+    processes again; the model is the result."""
+    cmd = syntax("MODI_MODELE")
+    cmd.define(keywords, check_syntax=True)
+    model = keywords["MODELE"]
+    name = model if isinstance(model, str) else model.getName()
+    cmd.setResult(name, "MODELE")
+    _run(cmd)
+    cmd.free()
+    return model
