@@ -15,7 +15,6 @@
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
 #include "utilitai/geometry.h"
-#include "utilitai/mesh_group_helpers.h"
 #include "utilitai/text_coding.h"
 #include "utilitai/vector_helpers.h"
 
@@ -112,15 +111,13 @@ void getcellsfromgroup(std::string_view mesh, std::string_view groupName, Int& n
 void getlistofcellgroup(std::string_view mesh, std::string_view keywFact, Int iocc, Int& nbGroup,
                         std::vector<K24>& listGroup) {
     nbGroup = 0;
-    getvtx(keywFact, "GROUP_MA", {.iocc = iocc, .nbval = 0, .nbret = &nbGroup});
+    getvem(mesh, "GROUP_MA", keywFact, "GROUP_MA", {.iocc = iocc, .nbval = 0, .nbret = &nbGroup});
     nbGroup = std::abs(nbGroup);
     if (nbGroup == 0) return;
     listGroup.assign(static_cast<std::size_t>(nbGroup), K24());
     Int nbRet = 0;
-    getvtx(keywFact, "GROUP_MA",
+    getvem(mesh, "GROUP_MA", keywFact, "GROUP_MA",
            {.iocc = iocc, .nbval = nbGroup, .vect = TextTable::of(listGroup.data(), listGroup.size()), .nbret = &nbRet});
-    // Every name must be a cell group of the mesh.
-    checkListOfGrpMa(mesh, TextTable::of(listGroup.data(), listGroup.size()), nbRet, false);
     ASSERT_T(nbRet == nbGroup, "nbRet .eq. nbGroup");
 }
 

@@ -3,9 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "elements/reference_elements.h"
 #include "jeveux/jeveux.h"
 #include "machine_constants.h"
 #include "modelisa/mesh.h"
@@ -15,6 +21,88 @@
 #include "utilitai/text_coding.h"
 
 namespace {
+
+// Quadratic kinds that call for the search of degenerated edges and faces.
+constexpr std::string_view kQuadratic[] = {"SEG3",    "SEG4",    "TRIA6",   "TRIA7",  "QUAD8",
+                                           "QUAD9",   "TETRA10", "PENTA15", "PENTA18", "PYRAM13",
+                                           "HEXA20",  "HEXA27",  "TETRA15", "PENTA21", "PYRAM19"};
+// Those of them whose local edges and faces the cell topology knows.
+constexpr std::string_view kSearched[] = {"SEG3",    "TRIA6",   "TRIA7",   "QUAD8",  "QUAD9", "TETRA10",
+                                          "PENTA15", "PENTA18", "PYRAM13", "HEXA20", "HEXA27"};
+
+bool among(std::string_view name, std::span<const std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view k) { return feq(name, k); });
+}
+
+// One side of a degenerated pair: the cell and the local number of its edge
+// or face.
+struct Where {
+    Int cell, local;
+};
+
+// Edges or faces met so far, by their sorted vertices: the distinct sets of
+// other nodes found with these vertices, each with where it was first met.
+class EntityIndex {
+public:
+    // Records the entity; when its vertices are known with other nodes, the
+    // pair (the last such entity, this one) is returned.
+    std::optional<std::pair<Where, Where>> add(std::vector<Int> vertices, std::vector<Int> others, Where at) {
+        std::sort(vertices.begin(), vertices.end());
+        std::sort(others.begin(), others.end());
+        auto& known = index_[vertices];
+        for (const auto& k : known)
+            if (k.first == others) return std::nullopt;
+        std::optional<std::pair<Where, Where>> pair;
+        if (!known.empty()) pair = std::make_pair(known.back().second, at);
+        known.emplace_back(std::move(others), at);
+        return pair;
+    }
+
+private:
+    std::map<std::vector<Int>, std::vector<std::pair<std::vector<Int>, Where>>> index_;
+};
+
+// Quadratic cells sharing the ends of an edge (the vertices of a face) but
+// not its middle nodes: errors MODELISA4_11 (edges) and MODELISA4_12 (faces)
+// with the two cells and the local numbers of the entity in each. Returns
+// the number of pairs found.
+Int degenerated_entities(Int nbCells, const std::function<Int(Int)>& nbNodesOf,
+                         const std::function<Int(Int, Int)>& nodeOf, const std::function<K8(Int)>& typeName) {
+    EntityIndex edges, faces;
+    Int found = 0;
+    auto report = [&](std::string_view key, std::string_view kind, const std::pair<Where, Where>& p) {
+        utmess("E", key, {.valk = {kind}, .vali = {p.first.cell, p.second.cell, p.first.local, p.second.local}});
+        ++found;
+    };
+    for (Int c = 1; c <= nbCells; ++c) {
+        const K8 type = typeName(c);
+        if (!among(type, kSearched)) continue;
+        Int ar[36], nbar = 0;
+        conare(type, ar, nbar);
+        for (Int e = 1; e <= nbar; ++e) {
+            const Int middle = ar[24 + e - 1];
+            if (middle == 0) continue;
+            const auto pair = edges.add({nodeOf(c, ar[e - 1]), nodeOf(c, ar[12 + e - 1])}, {nodeOf(c, middle)}, {c, e});
+            if (pair) report("MODELISA4_11", "SEG3", *pair);
+        }
+        if (type.view().starts_with("SEG")) continue;
+        Int fa[36], nbft = 0, nsomf[48], nbf = 0;
+        confac(type, fa, nbft, nsomf, nbf, {.quad = "OUI"});
+        for (Int f = 1; f <= nbf; ++f) {
+            // In this table a triangle has six nodes, a quadrangle eight.
+            const Int nv = nsomf[6 * 6 + f - 1] == 0 ? 3 : 4;
+            std::vector<Int> vertices, others;
+            for (Int k = 0; k < 2 * nv; ++k) {
+                const Int local = nsomf[6 * k + f - 1];
+                if (local == 0 || local > nbNodesOf(c)) continue;
+                (k < nv ? vertices : others).push_back(nodeOf(c, local));
+            }
+            const auto pair = faces.add(vertices, others, {c, f});
+            if (pair) report("MODELISA4_12", nv == 3 ? "TRIA6" : "QUAD8", *pair);
+        }
+    }
+    return found;
+}
 
 // Beyond this many cells on one node the node is reported, and a cell's
 // neighbours through its first node are not searched for doubles.
@@ -149,6 +237,16 @@ void chckma(std::string_view mesh, double tolerance) {
         if (flat) utmess("A", "MODELISA4_9", {.sr = tolerance});
     }
     if (repeatedFirst) utmess("F", "MODELISA4_10");
+
+    if (nbCells >= 1) {
+        auto nbNodesOf = [&](Int c) { return loncum(c + 1) - loncum(c); };
+        auto nodeOf = [&](Int c, Int k) { return connex(loncum(c) + k - 1); };
+        auto typeName = [&](Int c) { return cell_type_name(types(c)); };
+        bool quadratic = false;
+        for (Int c = 1; c <= nbCells && !quadratic; ++c) quadratic = among(typeName(c), kQuadratic);
+        if (quadratic && degenerated_entities(nbCells, nbNodesOf, nodeOf, typeName) > 0)
+            utmess("F", "MODELISA4_10");
+    }
 
     jedetr(inverse);
     jedetr(solo);

@@ -3,6 +3,7 @@
 // with the information message alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Msg {
     std::string kind, key;
     std::vector<std::string> texts;
     std::vector<double> reals;
+    std::vector<Int> ints;
 };
 
 // Messages of one chckma run; fatal is the key of the fatal end, if any.
@@ -39,7 +41,7 @@ std::vector<Msg> run_checks(const MeshSpec& spec, double tol, std::string& fatal
     // What the end of a command does after a fatal message: its work objects go.
     jedetc("V", "&&CHCKMA", 1);
     std::vector<Msg> out;
-    for (const LoggedMessage& m : logged()) out.push_back({m.kind, m.key, m.texts, m.reals});
+    for (const LoggedMessage& m : logged()) out.push_back({m.kind, m.key, m.texts, m.reals, m.ints});
     meshfix::destroy_mesh("CHK");
     return out;
 }
@@ -91,6 +93,39 @@ MeshSpec every_volume_type() {
     s.connectivity.push_back({tetra, tetra + 1, tetra + 2});
     s.coords.insert(s.coords.end(), {-5.0, 0.0, 0.0});
     s.connectivity.push_back({static_cast<Int>(s.coords.size() / 3)});
+    return s;
+}
+
+// Two HEXA20 on their reference nodes, the second above the first and
+// sharing its top face; with bentEdge the second has a node of its own in
+// the middle of the first edge of that face.
+MeshSpec two_hexa20(bool bentEdge) {
+    double ref[81];
+    elrfno("H20", {.nodeCoor = ref});
+    MeshSpec s;
+    for (double dz : {0.0, 2.0})
+        for (Int k = 0; k < 20; ++k) s.coords.insert(s.coords.end(), {ref[3 * k], ref[3 * k + 1], ref[3 * k + 2] + dz});
+    std::vector<Int> lower, upper;
+    for (Int k = 1; k <= 20; ++k) lower.push_back(k), upper.push_back(20 + k);
+    // Bottom vertices and middle nodes of the upper cell: top ones of the lower.
+    for (Int k = 0; k < 4; ++k) upper[k] = 5 + k, upper[8 + k] = 17 + k;
+    if (bentEdge) upper[8] = 29;  // unused otherwise: the upper cell's own copy of node 29
+    s.cell_types = {"HEXA20", "HEXA20"};
+    s.connectivity = {lower, upper};
+    if (!bentEdge) {  // drop the 8 upper copies that the shared face replaces (renumber)
+        std::vector<Int> map(41, 0);
+        std::vector<double> coords;
+        Int next = 0;
+        for (Int n = 1; n <= 40; ++n) {
+            const bool used = n <= 20 || std::find(upper.begin(), upper.end(), n) != upper.end();
+            if (!used) continue;
+            map[n] = ++next;
+            coords.insert(coords.end(), s.coords.begin() + 3 * (n - 1), s.coords.begin() + 3 * n);
+        }
+        for (auto& cell : s.connectivity)
+            for (Int& n : cell) n = map[n];
+        s.coords = coords;
+    }
     return s;
 }
 
@@ -179,6 +214,37 @@ TEST(MeshChecks, EachFaultWithItsMessages) {
                          ""});
         cases.push_back({"flat quadrangle, looser tolerance", s, 1e-7, {}, ""});
     }
+    {  // TRIA6 cells 1 (1 2 3 / 4 5 6) and 2 (2 1 7 / 8 9 10) on edge 1-2 with middle nodes 4 and 8
+        MeshSpec s;
+        s.coords = {0, 0, 0, 2, 0, 0, 0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0,
+                    2, -2, 0, 1, 0.1, 0, 1.5, -1, 0, 2, -1, 0};
+        s.cell_types = {"TRIA6", "TRIA6"};
+        s.connectivity = {{1, 2, 3, 4, 5, 6}, {2, 1, 7, 8, 9, 10}};
+        cases.push_back({"two middle nodes on one edge",
+                         s,
+                         1e-3,
+                         {{"E", "MODELISA4_11", {"SEG3"}, {}, {1, 2, 1, 1}}, {"F", "MODELISA4_10"}},
+                         "MODELISA4_10"});
+    }
+    cases.push_back({"two HEXA20 on one face", two_hexa20(false), 1e-3, {}, ""});
+    {  // the upper HEXA20 has its own middle node on edge 5-6 of the lower one
+        MeshSpec s = two_hexa20(true);
+        cases.push_back({"two HEXA20, a middle node apart",
+                         s,
+                         1e-3,
+                         {{"A", "MODELISA8_11", {"21"}},
+                          {"A", "MODELISA8_11", {"22"}},
+                          {"A", "MODELISA8_11", {"23"}},
+                          {"A", "MODELISA8_11", {"24"}},
+                          {"A", "MODELISA8_11", {"30"}},
+                          {"A", "MODELISA8_11", {"31"}},
+                          {"A", "MODELISA8_11", {"32"}},
+                          {"A", "MODELISA4_6"},
+                          {"E", "MODELISA4_11", {"SEG3"}, {}, {1, 2, 5, 1}},
+                          {"E", "MODELISA4_12", {"QUAD8"}, {}, {1, 2, 4, 1}},
+                          {"F", "MODELISA4_10"}},
+                         "MODELISA4_10"});
+    }
     {  // node 1 in 201 segments
         MeshSpec s = points_on_x(202);
         for (Int k = 2; k <= 202; ++k) {
@@ -203,6 +269,7 @@ TEST(MeshChecks, EachFaultWithItsMessages) {
             EXPECT_EQ(got.texts, want.texts.empty() ? std::vector<std::string>{""} : want.texts)
                 << c.what << " " << want.key;
             if (want.reals.empty()) EXPECT_EQ(got.reals, std::vector<double>{0.0}) << c.what << " " << want.key;
+            if (!want.ints.empty()) EXPECT_EQ(got.ints, want.ints) << c.what << " " << want.key;
             ASSERT_GE(got.reals.size(), want.reals.size()) << c.what << " " << want.key;
             for (std::size_t r = 0; r < want.reals.size(); ++r)
                 EXPECT_NEAR(got.reals[r], want.reals[r], 1e-12) << c.what << " " << want.key;

@@ -19,7 +19,7 @@
 #include "modelisa/joint_flags.h"
 #include "modelisa/mesh.h"
 #include "utilitai/geometry.h"
-#include "utilitai/tables.h"
+#include "utilitai/geometric_characteristics.h"
 
 namespace {
 
@@ -66,21 +66,6 @@ MeshSpec volumes() {
     return s;
 }
 
-// The table of geometric characteristics that reading a mesh attaches to it,
-// reduced to the z range.
-void add_z_range(std::string_view mesh, double zmin, double zmax) {
-    ltcrsd(mesh, "G");
-    K19 table;
-    Int code = 0;
-    ltnotb(mesh, "CARA_GEOM", table, {.code = &code});
-    tbcrsd(table, "G");
-    std::array<K24, 2> names = {K24("Z_MIN"), K24("Z_MAX")};
-    std::array<K8, 2> types = {K8("R"), K8("R")};
-    tbajpa(table, 2, TextTable::of(names.data(), 2), TextTable::of(types.data(), 2));
-    const double z[2] = {zmin, zmax};
-    tbajli(table, 2, TextTable::of(names.data(), 2), {}, {z, 2}, {}, {}, 0);
-}
-
 class MeshQueries : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -97,8 +82,9 @@ protected:
         flat.cell_types = {"QUAD4", "SEG2", "SEG2", "POI1"};
         flat.connectivity = {{1, 2, 3, 4}, {1, 2}, {2, 1}, {3}};
         meshfix::make_mesh("FLAT", flat);
-        add_z_range("FLAT", 2, 2);
-        add_z_range("CUBE", 0, 1);
+        // The geometric characteristics that reading a mesh attaches to it.
+        cargeo("FLAT");
+        cargeo("CUBE");
     }
     static void TearDownTestSuite() {
         for (const char* m : {"CUBE", "VOLS", "FLAT"}) meshfix::destroy_mesh(m);
