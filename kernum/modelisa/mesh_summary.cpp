@@ -149,7 +149,7 @@ void infoma(std::string_view mesh, const InfomaOpt& opt) {
     const Groups nodeGroups = groups_of(ma, MESH_GROUPENO, MESH_PTRNOMNOE);
     const Groups cellGroups = groups_of(ma, MESH_GROUPEMA, MESH_PTRNOMMAI);
     const K24 titr = mesh_object(ma, MESH_TITR);
-    const Int nbTitle = exists(titr) ? ilira(titr, "LONUTI") : 0;
+    const Int nbTitle = exists(titr) ? ilira(titr, "LONMAX") : 0;
 
     if (level >= 1) {
         out.empty();

@@ -75,6 +75,21 @@ TEST_F(MeshSummary, CountsAtLevelOne) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), (std::vector<std::string>{"", kClosing, ""}));
 }
 
+TEST_F(MeshSummary, DistributedMeshCountsWhatThisProcessOwns) {
+    make("MCUBE", meshfix::unit_cube());
+    // Nodes 1-3 and cells 1 (HEXA8) and 3, 4 (QUAD4) owned here (rank 0).
+    for (const auto& [suffix, owners] :
+         {std::pair{".NOEX", std::vector<Int>{0, 0, 0, 1, 1, 1, 1, 1}}, std::pair{".MAEX", std::vector<Int>{0, 1, 0, 0, 1, 1, 1, 1}}}) {
+        JvSpan<Int> v;
+        wkvect(mesh_object("MCUBE", suffix), "G V I", 8, v);
+        for (Int i = 1; i <= 8; ++i) v(i) = owners[static_cast<std::size_t>(i - 1)];
+    }
+    const auto lines = printed("MCUBE", 1);
+    EXPECT_EQ(count_of(lines, "NOMBRE DE NOEUDS"), 3);
+    EXPECT_EQ(count_of(lines, "NOMBRE DE MAILLES"), 3);
+    EXPECT_EQ(type_counts(lines), (std::vector<std::pair<std::string, Int>>{{"QUAD4", 2}, {"HEXA8", 1}}));
+}
+
 TEST_F(MeshSummary, LevelZeroPrintsTheClosingLineAlone) {
     make("MCUBE", meshfix::unit_cube());
     EXPECT_EQ(printed("MCUBE", 0), (std::vector<std::string>{"", kClosing, ""}));
