@@ -58,3 +58,40 @@ CATALOGUE = {
 def declare(definition):
     """Adds a command to the catalogue (or replaces it)."""
     CATALOGUE[definition.name] = definition
+
+
+_CELLS = {"TOUT": S("TX"), "GROUP_MA": S("TX", max=None), "MAILLE": S("TX", max=None)}
+
+# Model assignment (operator 18). The Jacobian check runs an elementary
+# computation that this build does not have yet: it is off unless asked.
+CATALOGUE["AFFE_MODELE"] = CommandDef(
+    "AFFE_MODELE",
+    18,
+    {
+        "MAILLAGE": S("MAILLAGE"),
+        "AFFE": F(
+            dict(
+                {"PHENOMENE": S("TX"), "MODELISATION": S("TX", max=10), "FORMULATION": S("TX")},
+                **_CELLS,
+            ),
+            max=None,
+        ),
+        "AFFE_SOUS_STRUC": F({"PHENOMENE": S("TX"), "TOUT": S("TX"), "SUPER_MAILLE": S("TX", max=None)}),
+        "GRANDEUR_CARA": F({"LONGUEUR": S("R8"), "PRESSION": S("R8"), "TEMPERATURE": S("R8")}),
+        "VERI_JACOBIEN": S("TX", "NON"),
+        "VERI_NORM_IFS": S("TX", "OUI"),
+        "VERI_PLAN": S("TX", "OUI"),
+        "VERI_FORMULATION_IFS": S("TX", "OUI"),
+        "DISTRIBUTION": F(
+            {
+                "METHODE": S("TX", "CENTRALISE"),
+                "PARTITIONNEUR": S("TX"),
+                "NB_SOUS_DOMAINE": S("IS"),
+                "CHARGE_PROC0_MA": S("IS"),
+            },
+            always=True,
+        ),
+        "INFO": S("IS", 1),
+    },
+    result_type="MODELE",
+)
