@@ -302,6 +302,7 @@ ARGUMENTS = {
     "MODELISA9_28": "k3 i1",
     "MODELISA9_29": "k2 i1",
     "MODELISA_1": "",
+    "MODELISA_4": "i1 r6",
     "MODELISA6_10": "k2",
     "MODELISA6_13": "k1 i1",
     "MODELISA6_96": "k1 i1",
@@ -310,7 +311,6 @@ ARGUMENTS = {
     "MODELISA7_77": "k2",
     "MODELISA7_79": "k1",
     "MODELISA7_86": "",
-    "MODELISA_4": "i1 r6",
     "PREPOST3_6": "k1",
     "PREPOST_60": "",
     "SUPERVIS2_11": "i2",
@@ -445,7 +445,6 @@ ARGUMENTS = {
     "UTILITAI_99": "k1",
     "VIDE_1": "k*",
     # --- models and their groups of elements ---
-    "MODELISA7_98": "k1",
     "UTILITY_3": "k1",
     "MODELISA4_50": "k1",
     "MODELISA4_51": "k1",
@@ -482,6 +481,7 @@ ARGUMENTS = {
     "PARTITION1_93": "i2",
     "PARTITION1_99": "",
     "SUPERVIS_9": "k1",
+    # Groups of a mesh, nodes of cells by kind.
     "ELEMENTS_62": "k1",
     "MODELISA4_68": "k1",
     "MODELISA5_36": "",
@@ -491,6 +491,7 @@ ARGUMENTS = {
     "SOUSTRUC_37": "k1",
     "SOUSTRUC_38": "k1",
     "SOUSTRUC_88": "k1",
+    # --- native mesh reader and designation of mesh entities ---
 }
 
 TEXTS = {
@@ -961,7 +962,6 @@ TEXTS = {
     # --- VIDE: a text given as it stands ---------------------------------------
     "VIDE_1": "{k*}",
     # --- models and their groups of elements -----------------------------------
-    "MODELISA7_98": "Designation by {k1} on a distributed mesh needs the exchange across the joints, which is not available yet.",
     "UTILITY_3": "No cell is designated under the keyword {k1}.",
     "MODELISA4_50": "The cell {k1} carries no element of the model: it is left out.",
     "MODELISA4_51": "No cell of the list carries an element of the model (last cell left out: {k1}).",
@@ -998,6 +998,7 @@ TEXTS = {
     "PARTITION1_93": "{i1} cells with an element cannot be dealt to {i2} processes.",
     "PARTITION1_99": "Too few sub-domains are left for the other processes with the load of process 0.",
     "SUPERVIS_9": "{k1} is deprecated.",
+    # --- Groups of a mesh, nodes of cells by kind ---------------------------
     "ELEMENTS_62": "The cell group {k1} does not exist.",
     "MODELISA4_68": "The nodes of the cell type {k1} cannot be selected by kind (vertices, mid-side, centre).",
     "MODELISA5_36": "A cell group with a blank name is removed.",
@@ -1007,4 +1008,5 @@ TEXTS = {
     "SOUSTRUC_37": "The node group {k1} already exists.",
     "SOUSTRUC_38": "The node group {k1} would be empty: it is not created.",
     "SOUSTRUC_88": "The cell group {k1} already exists.",
+    # --- native mesh reader and designation of mesh entities ---
 }
