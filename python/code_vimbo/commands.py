@@ -115,11 +115,6 @@ def _run_with_result(name, keywords):
     return result
 
 
-def AFFE_MODELE(**keywords):
-    """Operator 18: assigns finite elements to the cells of a mesh (MODELE)."""
-    return _run_with_result("AFFE_MODELE", keywords)
-
-
 def LIRE_MAILLAGE(**keywords):
     """Operator 1: reads the mesh file of the logical unit "UNITE" (native
     text format) into a new mesh; answers the mesh."""
