@@ -172,11 +172,20 @@ TEST_F(ModelServices, RestrictedLigrelFromKeywords) {
             EXPECT_EQ(groups_of(std::string(lig.view())).size(), 6u);
         }
     }
-    zone_command("L9", "{'GROUP_MA': 'FACES'}, {'MAILLE': '1'}");
+    // Over all occurrences: the union of their cells, or the model's own
+    // LIGREL as soon as one gives TOUT.
+    zone_command("L8", "{'GROUP_MA': 'FACES'}, {'MAILLE': '1'}");
+    zone_command("L9", "{'GROUP_MA': 'FACES'}, {'TOUT': 'OUI'}");
+    {
+        CurrentCommand cmd("L8");
+        K19 lig;
+        exlim3("ZONE", "V", "MOQ", lig);
+        EXPECT_EQ(groups_of(std::string(lig.view())).size(), 7u);
+    }
     CurrentCommand cmd("L9");
     K19 lig;
     exlim3("ZONE", "V", "MOQ", lig);
-    EXPECT_EQ(groups_of(std::string(lig.view())).size(), 7u);
+    EXPECT_EQ(lig.view(), kMoq);
 }
 
 TEST_F(ModelServices, NamedEntitiesMustExist) {
