@@ -72,3 +72,27 @@ FIN()
     assert "left []" in out, out
     # A plane mesh: dimension 2 in .DIME.
     assert "dime [2, 0, 1, 0, 0, 2]" in out, out
+
+
+def test_the_mesh_check_runs_only_when_asked(tmp_path):
+    shutil.copy(ALL_CELLS, tmp_path / "fort.20")
+    status, out = run_script(
+        SHOW
+        + """
+DEBUT()
+for label, veri in (("absent", None), ("NON", {"VERIF": "NON"}), ("OUI", {"VERIF": "OUI"}), ("empty", {})):
+    log.clear()
+    kw = {"UNITE": 20} if veri is None else {"UNITE": 20, "VERI_MAIL": veri}
+    mesh = LIRE_MAILLAGE(**kw)
+    tables = vimbo.jeveux_exists(mesh.getName().ljust(19) + ".LTNT")
+    print("veri", label, [e[1] for e in log.history if e[1] == "MODELISA8_9"], "tables", tables)
+FIN()
+""",
+        tmp_path,
+    )
+    assert status == 0, out
+    assert "veri absent [] tables True" in out, out
+    assert "veri NON [] tables True" in out
+    assert "veri OUI ['MODELISA8_9'] tables True" in out
+    # VERIF takes "OUI" when the factor keyword is given without it.
+    assert "veri empty ['MODELISA8_9'] tables True" in out
