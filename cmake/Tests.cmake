@@ -20,6 +20,10 @@ foreach(dir ${VB_TEST_DIRS})
       target_link_libraries(test_${tname} PRIVATE vb_gtest_main)
       target_link_options(test_${tname} PRIVATE -Wl,--no-as-needed)
       target_compile_options(test_${tname} PRIVATE ${VB_WARNINGS} -fno-strict-aliasing)
+      if(tname STREQUAL "med")
+        # The MED tests read back with the library what the kernel only writes.
+        target_link_libraries(test_${tname} PRIVATE med::medC)
+      endif()
       add_test(NAME unit_${tname} COMMAND test_${tname})
       # Each run works in a fresh temporary directory that it removes
       # (tests/support/embedded_python.h).
