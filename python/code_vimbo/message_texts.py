@@ -67,9 +67,9 @@ ARGUMENTS = {
     "DVP_2": "",
     "DVP_6": "r1",
     "DVP_7": "",
-    "DVP_97": "k1 i1",
     "ELEMENTS_67": "k1",
     "ELEMENTS_73": "k1",
+    "DVP_97": "k1 i1",
     "MED_8": "i3",
     "MED_9": "i3",
     "MED_12": "k1",
@@ -506,6 +506,7 @@ ARGUMENTS = {
     "SOUSTRUC_37": "k1",
     "SOUSTRUC_38": "k1",
     "SOUSTRUC_88": "k1",
+    # --- native mesh reader and designation of mesh entities ---
 }
 
 TEXTS = {
@@ -1039,4 +1040,5 @@ TEXTS = {
     "SOUSTRUC_37": "The node group {k1} already exists.",
     "SOUSTRUC_38": "The node group {k1} would be empty: it is not created.",
     "SOUSTRUC_88": "The cell group {k1} already exists.",
+    # --- native mesh reader and designation of mesh entities ---
 }
