@@ -459,7 +459,6 @@ ARGUMENTS = {
     "UTILITAI_99": "k1",
     "VIDE_1": "k*",
     # --- models and their groups of elements ---
-    "MODELISA7_98": "k1",
     "UTILITY_3": "k1",
     "MODELISA4_50": "k1",
     "MODELISA4_51": "k1",
@@ -993,7 +992,6 @@ TEXTS = {
     # --- VIDE: a text given as it stands ---------------------------------------
     "VIDE_1": "{k*}",
     # --- models and their groups of elements -----------------------------------
-    "MODELISA7_98": "Designation by {k1} on a distributed mesh needs the exchange across the joints, which is not available yet.",
     "UTILITY_3": "No cell is designated under the keyword {k1}.",
     "MODELISA4_50": "The cell {k1} carries no element of the model: it is left out.",
     "MODELISA4_51": "No cell of the list carries an element of the model (last cell left out: {k1}).",
