@@ -85,21 +85,6 @@ void set_free_name(char* p) {
 
 Int prime_entry(int k) { return primes().v[k - 1]; }
 
-Int jxhcod(std::string_view name32, Int n) {
-    char buf[32];
-    const std::size_t l = std::min<std::size_t>(name32.size(), 32);
-    std::memcpy(buf, name32.data(), l);
-    std::memset(buf + l, ' ', 32 - l);
-    std::uint32_t x = 0;
-    for (int w = 0; w < 8; ++w) {
-        std::uint32_t u = 0;
-        for (int b = 3; b >= 0; --b) u = (u << 8) | static_cast<unsigned char>(buf[4 * w + b]);
-        x ^= u;
-    }
-    const Int sx = static_cast<Int>(static_cast<std::int32_t>(x));
-    return sx % n + 1;
-}
-
 Int jjprem(Int n, Int* full) {
     const Primes& p = primes();
     const double b = 1.3 * double(n);
@@ -354,6 +339,24 @@ void jjarep(Int ic, Int newcap) {
     s.mk.ipgc = ipgc0;
 }
 
+Int store_new_name(std::string_view repname, const char* key, Int* header, char* names, Int capacity, Int& nused,
+                   Int& slot, Int remembered, Int rem_num) {
+    const Int namelen = header[2];
+    Int* slots = header + 6;
+    if (remembered != 0) {
+        slots[remembered - 1] = rem_num;
+        std::memcpy(names + (rem_num - 1) * namelen, key, static_cast<std::size_t>(namelen));
+        slot = remembered;
+        return rem_num;
+    }
+    if (nused >= capacity) utmess("F", "JEVEUX1_33", {.valk = {repname}});
+    nused += 1;
+    header[4] = nused;
+    std::memcpy(names + (nused - 1) * namelen, key, static_cast<std::size_t>(namelen));
+    slots[slot - 1] = nused;
+    return nused;
+}
+
 Int jjcodn(Int request, std::string_view repname, std::string_view name, Int* header, char* names,
            Int& capacity, Int& nused) {
     const Int hsize = header[0];
@@ -363,24 +366,14 @@ Int jjcodn(Int request, std::string_view repname, std::string_view name, Int* he
     std::memcpy(key, name.data(), std::min<std::size_t>(name.size(), static_cast<std::size_t>(namelen)));
     const std::string_view kv(key, 32);
     const std::string_view kshort(key, static_cast<std::size_t>(namelen));
+    Int number = 0;
+    if (jjcodn_indexed(request, repname, key, kv, header, names, capacity, nused, number)) return number;
     Int* slots = header + 6;
     Int slot = jxhcod(kv, hsize), step = 0, remembered = 0, rem_num = 0;
     for (Int probes = 0; probes < hsize; ++probes) {
         const Int v = slots[slot - 1];
         if (v == 0) {
-            if (request == 3) {
-                if (remembered != 0) {
-                    slots[remembered - 1] = rem_num;
-                    std::memcpy(names + (rem_num - 1) * namelen, key, static_cast<std::size_t>(namelen));
-                    return rem_num;
-                }
-                if (nused >= capacity) utmess("F", "JEVEUX1_33", {.valk = {repname}});
-                nused += 1;
-                header[4] = nused;
-                std::memcpy(names + (nused - 1) * namelen, key, static_cast<std::size_t>(namelen));
-                slots[slot - 1] = nused;
-                return nused;
-            }
+            if (request == 3) return store_new_name(repname, key, header, names, capacity, nused, slot, remembered, rem_num);
             if (request == 0) return 0;
             utmess("F", "JEVEUX1_34", {.valk = {kshort, repname}});
         }

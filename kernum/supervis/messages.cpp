@@ -214,9 +214,12 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
     Int nmarks = 0;
     jevema(nmarks);
     if (nmarks > 199) end_run();
-    // While the store opens a class its mark level is held negative (a message
-    // of the file layer may come then): no mark is taken around the printing.
-    const bool store_up = isjvup() == 1 && nmarks >= 0;
+    // A store routine holds its mark level negative for the time of its call.
+    // A terminating message abandons that call (the user's levels are marked
+    // and closed as usual); any other message comes back into the call, so
+    // no mark is taken around its printing.
+    if (terminating && isjvup() == 1) jelevel_abandon();
+    const bool store_up = isjvup() == 1 && !jelevel_held();
     if (store_up) jemarq();
     print(pair.view(), nexcep, idmess, valk, vali, valr, K256(fname).view());
     if (traceback) trabck();
