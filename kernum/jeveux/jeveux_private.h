@@ -314,6 +314,18 @@ bool jjcodn_indexed(Int request, std::string_view repname, const char* key, std:
 // The index of the repertory whose values start at `values` goes (its
 // segment is given back).
 void name_index_drop(const void* values);
+// The directories of names of the open classes through their in-memory
+// indexes (same layout and numbers as their probe sequences): true when
+// class ic is searched through its index; the number (0 absent) and hash slot of a
+// 32-character name in class ic; the place its probe sequence gives a new
+// name in class ic (false when its probes meet no empty slot); an index kept
+// in step with a creation or removal; the index of class ic dropped.
+bool class_index_ready(Int ic);
+Int class_index_find(Int ic, const char* name32, Int& slot);
+bool class_index_place(Int ic, const FixedText<32>& nom, Int& slot, Int& remembered, Int& rem_num);
+void class_index_added(Int ic, const char* name32, Int num, Int slot);
+void class_index_removed(Int ic, const char* name32);
+void class_index_drop(Int ic);
 // Names held by the indexes of the process; the indexes switched off (every
 // repertory searched by its probe sequence) or on again. For tests.
 Int indexed_names();

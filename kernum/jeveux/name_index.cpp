@@ -33,7 +33,7 @@ namespace {
 // Repertories with fewer names in use are searched by their probe sequence.
 constexpr Int kIndexFrom = 64;
 // Probes walked before the known taken part of a probe sequence is used.
-constexpr Int kShortWalk = 8;
+constexpr Int kShortWalk = 4;
 
 std::uint64_t mix_name(const char* p, std::size_t len) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ len;
@@ -143,14 +143,13 @@ struct NameIndex {
         --count;
     }
 
-    // Index of the stored repertory as it stands: every slot holding a name in use.
-    void rebuild(const Int* header, const char* names) {
-        hsize = header[0];
-        namelen = header[2];
-        nused = header[4];
+    // Index of a stored repertory as it stands: every slot holding a name in use.
+    void rebuild(const Int* slots, Int size, Int len, Int used, const char* names) {
+        hsize = size;
+        namelen = len;
+        nused = used;
         walked.clear();
         reserve_for(static_cast<std::size_t>(nused));
-        const Int* slots = header + 6;
         for (Int s = 1; s <= hsize; ++s) {
             const Int v = slots[s - 1];
             if (v <= 0) continue;
@@ -159,7 +158,85 @@ struct NameIndex {
             add(key, names, v, s);
         }
     }
+
+    // A removed slot is a place for the next creation on its sequences: no
+    // part of a sequence is known taken any more.
+    void forget_walks() {
+        if (!walked.empty()) walked.clear();
+    }
+
+    // Number and slot of a name (0 when absent).
+    Int find(const char* key, const char* names, Int& slot) const {
+        bool found = false;
+        const std::size_t at = position(key, mix_name(key, static_cast<std::size_t>(namelen)), names, found);
+        if (!found) return 0;
+        slot = table[at].slot;
+        return table[at].num;
+    }
+
+    void remove(const char* key, const char* names) {
+        bool found = false;
+        const std::size_t at = position(key, mix_name(key, static_cast<std::size_t>(namelen)), names, found);
+        if (found) erase_at(at, names);
+        forget_walks();
+    }
 };
+
+// Where the probe sequence of a new name places it: its first removed slot
+// before its first empty slot, and that empty slot (0 when the hsize probes
+// meet none).
+struct Place {
+    Int empty = 0, remembered = 0, rem_num = 0;
+    Int step = 0, hsize = 0;
+    Walked* known = nullptr;  // the taken part of the sequence, when kept
+    bool taken = true;        // every slot before the empty one holds a name in use
+
+    // The name went into the empty slot: the taken part grows past it.
+    void filled_empty() const {
+        if (known == nullptr || !taken || empty == 0) return;
+        known->slot = next_slot(empty);
+        known->probes += 1;
+    }
+    Int next_slot(Int slot) const {
+        const Int t = slot + step + 1;  // ((slot + step) mod hsize) + 1
+        return t > hsize ? t - hsize : t;
+    }
+};
+
+Place walk_to_place(NameIndex& ix, const Int* slots, Int hsize, std::uint32_t x) {
+    Place p;
+    p.hsize = hsize;
+    p.step = hash_of_words(x, hsize - 2);
+    Int slot = hash_of_words(x, hsize);
+    for (Int probes = 0; probes < hsize; ++probes) {
+        if (probes == kShortWalk && p.taken) {
+            p.known = &ix.walked[x];
+            if (p.known->probes > probes) {
+                slot = p.known->slot;
+                probes = p.known->probes;
+                if (probes >= hsize) break;
+            }
+        }
+        const Int v = slots[slot - 1];
+        if (v == 0) {
+            p.empty = slot;
+            break;
+        }
+        if (v < 0) {
+            p.taken = false;
+            if (p.remembered == 0) {
+                p.remembered = slot;
+                p.rem_num = -v;
+            }
+        }
+        slot = p.next_slot(slot);
+        if (p.taken && p.known != nullptr) {
+            p.known->slot = slot;
+            p.known->probes = probes + 1;
+        }
+    }
+    return p;
+}
 
 bool index_in_use = true;
 
@@ -226,7 +303,8 @@ bool jjcodn_indexed(Int request, std::string_view repname, const char* key, std:
     auto& slot_of = indexes()[reinterpret_cast<std::intptr_t>(header)];
     if (!slot_of) slot_of = std::make_unique<NameIndex>();
     NameIndex& ix = *slot_of;
-    if (ix.hsize != header[0] || ix.namelen != namelen || ix.nused != header[4]) ix.rebuild(header, names);
+    if (ix.hsize != header[0] || ix.namelen != namelen || ix.nused != header[4])
+        ix.rebuild(header + 6, header[0], namelen, header[4], names);
 
     const std::uint64_t h = mix_name(key, static_cast<std::size_t>(namelen));
     bool found = false;
@@ -244,57 +322,76 @@ bool jjcodn_indexed(Int request, std::string_view repname, const char* key, std:
         slots[e.slot - 1] = -Int(e.num);
         names[(e.num - 1) * namelen] = '?';
         ix.erase_at(at, names);
-        // A removed slot is a place for the next creation on its sequences.
-        ix.walked.clear();
+        ix.forget_walks();
         number = -Int(e.num);
         return true;
     }
     if (request != 3) return false;
     if (found) utmess("F", "JEVEUX1_35", {.valk = {kshort, repname}});
 
-    // Creation: the first removed slot of the probe sequence before its first
-    // empty slot, else that empty slot, as the probe sequence finds them.
-    const Int hsize = header[0];
-    const std::uint32_t x = name_xor(kv);
-    Int slot = hash_of_words(x, hsize);
-    const Int step = hash_of_words(x, hsize - 2);
-    Int probes = 0, remembered = 0, rem_num = 0;
-    bool taken = true;  // every slot walked so far holds a name in use
-    Walked* known = nullptr;
-    for (; probes < hsize; ++probes) {
-        if (probes == kShortWalk && taken) {
-            known = &ix.walked[x];
-            if (known->probes > probes) {
-                slot = known->slot;
-                probes = known->probes;
-                if (probes >= hsize) break;
-            }
-        }
-        const Int v = slots[slot - 1];
-        if (v == 0) break;
-        if (v < 0) {
-            taken = false;
-            if (remembered == 0) {
-                remembered = slot;
-                rem_num = -v;
-            }
-        }
-        slot = ((slot + step) % hsize) + 1;
-        if (taken && known != nullptr) {
-            known->slot = slot;
-            known->probes = probes + 1;
-        }
-    }
-    if (probes >= hsize) utmess("F", "JEVEUX1_36", {.valk = {kshort, repname}});
-    const Int empty = slot;
-    number = store_new_name(repname, key, header, names, capacity, nused, slot, remembered, rem_num);
+    // Creation at the place the probe sequence finds.
+    const Place p = walk_to_place(ix, slots, header[0], name_xor(kv));
+    if (p.empty == 0) utmess("F", "JEVEUX1_36", {.valk = {kshort, repname}});
+    Int slot = p.empty;
+    number = store_new_name(repname, key, header, names, capacity, nused, slot, p.remembered, p.rem_num);
     ix.add(key, names, number, slot);
     ix.nused = nused;
-    if (remembered == 0 && taken && known != nullptr) {
-        known->slot = ((empty + step) % hsize) + 1;
-        known->probes = probes + 1;
-    }
+    if (p.remembered == 0) p.filled_empty();
     return true;
+}
+
+namespace {
+
+// The validated index of the directory of class ic; nullptr when the class
+// is searched by its probe sequence.
+NameIndex* class_index(Int ic) {
+    JvClass& c = cl(ic);
+    if (!index_in_use || c.nobjused < kIndexFrom || c.hcod == nullptr) return nullptr;
+    auto& slot_of = indexes()[reinterpret_cast<std::intptr_t>(c.hcod)];
+    if (!slot_of) slot_of = std::make_unique<NameIndex>();
+    NameIndex& ix = *slot_of;
+    if (ix.hsize != c.nhash || ix.namelen != 32 || ix.nused != c.nobjused)
+        ix.rebuild(c.hcod, c.nhash, 32, c.nobjused, c.rnom);
+    return &ix;
+}
+
+}  // namespace
+
+bool class_index_ready(Int ic) { return class_index(ic) != nullptr; }
+
+Int class_index_find(Int ic, const char* name32, Int& slot) {
+    NameIndex* ix = class_index(ic);
+    return ix == nullptr ? 0 : ix->find(name32, cl(ic).rnom, slot);
+}
+
+void class_index_removed(Int ic, const char* name32) {
+    if (NameIndex* ix = class_index(ic)) ix->remove(name32, cl(ic).rnom);
+}
+
+bool class_index_place(Int ic, const FixedText<32>& nom, Int& slot, Int& remembered, Int& rem_num) {
+    JvClass& c = cl(ic);
+    NameIndex* ix = class_index(ic);
+    const Place p = walk_to_place(*ix, c.hcod, c.nhash, name_xor(nom.view()));
+    slot = p.empty;
+    remembered = p.remembered;
+    rem_num = p.rem_num;
+    return p.empty != 0;
+}
+
+void class_index_added(Int ic, const char* name32, Int num, Int slot) {
+    JvClass& c = cl(ic);
+    if (c.hcod == nullptr) return;
+    const auto it = indexes().find(reinterpret_cast<std::intptr_t>(c.hcod));
+    if (it == indexes().end()) return;
+    NameIndex& ix = *it->second;
+    // In step with the directory: the index holds every name but this one.
+    if (ix.nused != c.nobjused && ix.nused + 1 != c.nobjused) return;
+    ix.add(name32, c.rnom, num, slot);
+    ix.nused = c.nobjused;
+}
+
+void class_index_drop(Int ic) {
+    if (cl(ic).hcod != nullptr) name_index_drop(cl(ic).hcod);
 }
 
 }  // namespace jv

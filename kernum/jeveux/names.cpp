@@ -107,6 +107,24 @@ Int jjprem(Int n, Int* full) {
     return p.v[i - 1];
 }
 
+namespace {
+
+// Object j of class ic is found: the current collection or simple object.
+void found_in_class(Int ic, Int j, Int& result) {
+    Registers& r = jvs().reg;
+    if (cl(ic).GENR(j) == 'X') {
+        r.coclass = ic;
+        r.coid = j;
+        result = 2;
+    } else {
+        r.osclass = ic;
+        r.osid = j;
+        result = 1;
+    }
+}
+
+}  // namespace
+
 void jjcren(std::string_view name, Int request, Int& result) {
     JvStore& s = jvs();
     Registers& r = s.reg;
@@ -118,9 +136,40 @@ restart:
     result = 0;
     Int place_ic = 0, place_slot = 0, place_num = 0;
     Int prevn = -1, h = 0;
+    // Large class directories answer from their in-memory indexes, in the
+    // same order and with the same effects as their probe sequences. A name
+    // beginning with '?' (the name of a free number) is searched by probes,
+    // and a change made so leaves no index behind.
+    const bool indexable = nom[0] != '?';
     for (Int ic = 1; ic <= s.nbfic; ++ic) {
         if (s.classe[ic - 1] == ' ' || s.classe[ic - 1] == '$') continue;
         JvClass& c = cl(ic);
+        if (indexable && class_index_ready(ic)) {
+            Int slot = 0;
+            const Int j = class_index_find(ic, nom.data(), slot);
+            if (j > 0) {
+                if (create) utmess("F", "JEVEUX_10", {.valk = {nom.view(), c.basename.view()}});
+                if (request < 0) {
+                    class_index_removed(ic, nom.data());
+                    c.HCOD(slot) = -j;
+                    set_free_name(c.RNOMp(j));
+                }
+                found_in_class(ic, j, result);
+                goto registers;
+            }
+            if (!create || ic != r.curclass || place_ic != 0) continue;
+            Int empty = 0, remembered = 0, rem_num = 0;
+            const bool met_empty = class_index_place(ic, nom, empty, remembered, rem_num);
+            if (!met_empty || (remembered == 0 && c.nobjused >= c.nobjmax)) {
+                jjarep(ic, 2 * c.nobjmax);
+                goto restart;
+            }
+            place_ic = ic;
+            place_slot = remembered != 0 ? remembered : empty;
+            place_num = rem_num;
+            continue;
+        }
+        if (request != 0) class_index_drop(ic);
         const Int n = c.nhash;
         if (n != prevn) {
             h = jxhcod(nom.view(), n);
@@ -150,15 +199,7 @@ restart:
                     c.HCOD(slot) = -j;
                     set_free_name(c.RNOMp(j));
                 }
-                if (c.GENR(j) == 'X') {
-                    r.coclass = ic;
-                    r.coid = j;
-                    result = 2;
-                } else {
-                    r.osclass = ic;
-                    r.osid = j;
-                    result = 1;
-                }
+                found_in_class(ic, j, result);
                 goto registers;
             }
             if (v < 0 && create && ic == r.curclass && place_ic == 0) {
@@ -185,6 +226,7 @@ restart:
         }
         c.HCOD(place_slot) = num;
         std::memcpy(c.RNOMp(num), nom.data(), 32);
+        class_index_added(place_ic, nom.data(), num, place_slot);
         if (request == 1) {
             r.osclass = place_ic;
             r.osid = num;

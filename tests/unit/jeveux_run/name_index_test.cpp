@@ -8,6 +8,7 @@
 
 #include "jeveux/jeveux.h"
 #include "jeveux/jeveux_private.h"
+#include "jeveux/store_bases.h"
 
 namespace {
 
@@ -83,6 +84,46 @@ TEST(NameIndex, AnswersAsTheProbeSequence) {
     EXPECT_TRUE(indexed.collection_names == probed.collection_names);
     // Both were destroyed: their indexes went with their segments.
     EXPECT_EQ(indexed_names(), 0);
+}
+
+// Objects of a class of its own (its directory grows twice), some
+// destroyed and their numbers given again: numbers answered and the stored
+// directory (hash slots, names).
+Outcome directory_scenario() {
+    Outcome out;
+    jeinif("DEBUT", "DETRUIT", "ANNUAIRE", "A", 150, 1000, 1);
+    const auto object = [](int i) { return "DIR." + member(i); };
+    for (int i = 1; i <= 400; ++i) jecreo(object(i), "A V I");
+    for (int i = 7; i <= 400; i += 9) jedetr(object(i));
+    for (int i = 401; i <= 520; ++i) jecreo(object(i), "A V I");
+    for (int i = 1; i <= 530; ++i) {
+        Int iret = 0;
+        jeexin(object(i), iret);
+        out.numbers.push_back(iret);
+    }
+    JvClass& c = cl(class_slot('A'));
+    out.repertory = std::string(reinterpret_cast<const char*>(c.hcod), static_cast<std::size_t>(c.nhash * 8));
+    out.collection_names = std::string(c.rnom, static_cast<std::size_t>(c.nobjmax * 32));
+    out.numbers.push_back(indexed_names() > 0 ? 1 : 0);
+    jelibf("DETRUIT", "A", 0);
+    return out;
+}
+
+TEST(NameIndex, ClassDirectoryAsItsProbeSequence) {
+    name_index_use(false);
+    Outcome probed = directory_scenario();
+    name_index_use(true);
+    Outcome indexed = directory_scenario();
+    EXPECT_EQ(probed.numbers.back(), 0);
+    EXPECT_EQ(indexed.numbers.back(), 1);
+    probed.numbers.pop_back();
+    indexed.numbers.pop_back();
+    EXPECT_EQ(indexed.numbers, probed.numbers);
+    EXPECT_EQ(indexed.numbers[6], 0);  // destroyed
+    EXPECT_GT(indexed.numbers[5], 0);
+    EXPECT_EQ(indexed.numbers[529], 0);  // never created
+    EXPECT_TRUE(indexed.repertory == probed.repertory);
+    EXPECT_TRUE(indexed.collection_names == probed.collection_names);
 }
 
 TEST(NameIndex, NumbersInCreationOrderAndNamesBack) {
