@@ -296,6 +296,7 @@ void jjlbsg(Int ic, Int objnum, Int member, Int descpos, Int segpos, Int handle,
     ltot += seg_nvals(segpos);
     m.curdyn -= double(size);
     m.freeddyn += double(size);
+    name_index_drop(seg_values(segpos));
     std::free(reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)));
     m.nfree += 1;
     e.mem[0] = 0;

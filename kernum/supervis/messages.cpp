@@ -63,6 +63,9 @@ void record(Message& m, const FixedText<2>& typ, const K24& key, Int num_except,
 // 8-character name: "MA" is not a prefix of "MAIL"), every store mark above
 // `level`, the world communicator current again.
 void release_command(bool keep_result, Int level) {
+    // An exception that left a store call in progress abandons it as a
+    // fatal message does: the clean-up below calls the store.
+    if (isjvup()) jelevel_abandon();
     if (isjvup()) superv_after(true);
     K8 result;
     K16 type;

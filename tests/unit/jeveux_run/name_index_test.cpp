@@ -126,6 +126,27 @@ TEST(NameIndex, ClassDirectoryAsItsProbeSequence) {
     EXPECT_TRUE(indexed.collection_names == probed.collection_names);
 }
 
+// A repertory unloaded from memory takes its index with it; read back, it
+// answers the same numbers.
+TEST(NameIndex, UnloadedRepertoryLeavesNoIndex) {
+    jemarq();
+    jecreo("UNLOAD.REPE", "V N K8");
+    jeecra("UNLOAD.REPE", "NOMMAX", 300);
+    for (int i = 1; i <= 200; ++i) jecroc(jexnom("UNLOAD.REPE", member(i)));
+    EXPECT_EQ(number_of("UNLOAD.REPE", member(150)), 150);
+    const Int before = indexed_names();
+    EXPECT_GE(before, 200);
+    jedema();
+    Int freed = 0;
+    jjldyn(0, -1, freed);
+    Int iret = 0;
+    jelira("UNLOAD.REPE", "IADM", iret);
+    EXPECT_EQ(iret, 0);  // unloaded
+    EXPECT_EQ(indexed_names(), before - 200);
+    for (int i = 1; i <= 200; i += 9) EXPECT_EQ(number_of("UNLOAD.REPE", member(i)), i);
+    jedetr("UNLOAD.REPE");
+}
+
 TEST(NameIndex, NumbersInCreationOrderAndNamesBack) {
     jemarq();
     jecreo("ORDER.REPE", "V N K8");
