@@ -245,6 +245,32 @@ std::unordered_map<std::intptr_t, std::unique_ptr<NameIndex>>& indexes() {
     return m;
 }
 
+// The last indexes reached, to spare a search of the map on consecutive
+// operations on the same repertories.
+struct Recent {
+    std::intptr_t key = 0;
+    NameIndex* ix = nullptr;
+};
+Recent recent[8];
+int recent_next = 0;
+
+void forget_recent(std::intptr_t key) {
+    for (Recent& r : recent)
+        if (key == 0 || r.key == key) r = Recent{};
+}
+
+// The index of the repertory whose values start at `values` (made empty when new).
+NameIndex& index_at(const void* values) {
+    const std::intptr_t key = reinterpret_cast<std::intptr_t>(values);
+    for (const Recent& r : recent)
+        if (r.key == key) return *r.ix;
+    auto& slot_of = indexes()[key];
+    if (!slot_of) slot_of = std::make_unique<NameIndex>();
+    recent[recent_next] = Recent{key, slot_of.get()};
+    recent_next = (recent_next + 1) % 8;
+    return *slot_of;
+}
+
 std::uint32_t name_xor(std::string_view kv) {
     std::uint32_t x = 0;
     for (int w = 0; w < 8; ++w) {
@@ -277,12 +303,16 @@ Int jxhcod(std::string_view name32, Int n) {
 
 void name_index_drop(const void* values) {
     auto& m = indexes();
-    if (!m.empty()) m.erase(reinterpret_cast<std::intptr_t>(values));
+    if (m.empty()) return;
+    forget_recent(reinterpret_cast<std::intptr_t>(values));
+    m.erase(reinterpret_cast<std::intptr_t>(values));
 }
 
 void name_index_use(bool on) {
     index_in_use = on;
-    if (!on) indexes().clear();
+    if (on) return;
+    forget_recent(0);
+    indexes().clear();
 }
 
 Int indexed_names() {
@@ -300,9 +330,7 @@ bool jjcodn_indexed(Int request, std::string_view repname, const char* key, std:
         if (request != 0) name_index_drop(header);
         return false;
     }
-    auto& slot_of = indexes()[reinterpret_cast<std::intptr_t>(header)];
-    if (!slot_of) slot_of = std::make_unique<NameIndex>();
-    NameIndex& ix = *slot_of;
+    NameIndex& ix = index_at(header);
     if (ix.hsize != header[0] || ix.namelen != namelen || ix.nused != header[4])
         ix.rebuild(header + 6, header[0], namelen, header[4], names);
 
@@ -347,9 +375,7 @@ namespace {
 NameIndex* class_index(Int ic) {
     JvClass& c = cl(ic);
     if (!index_in_use || c.nobjused < kIndexFrom || c.hcod == nullptr) return nullptr;
-    auto& slot_of = indexes()[reinterpret_cast<std::intptr_t>(c.hcod)];
-    if (!slot_of) slot_of = std::make_unique<NameIndex>();
-    NameIndex& ix = *slot_of;
+    NameIndex& ix = index_at(c.hcod);
     if (ix.hsize != c.nhash || ix.namelen != 32 || ix.nused != c.nobjused)
         ix.rebuild(c.hcod, c.nhash, 32, c.nobjused, c.rnom);
     return &ix;
