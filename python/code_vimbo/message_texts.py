@@ -181,6 +181,8 @@ ARGUMENTS = {
     "JEVEUX1_74": "r3",
     "JEVEUX1_75": "",
     "JEVEUX1_79": "r1",
+    "JEVEUX1_84": "k1 i2",
+    "JEVEUX1_85": "k1",
     "JEVEUX1_93": "k1",
     "JEVEUX1_94": "k1",
     "JEVEUX1_95": "k1 i1",
@@ -659,6 +661,8 @@ TEXTS = {
     "new limit: {r2} MB, change: {r3} MB).",
     "JEVEUX1_75": "The memory used by the process cannot be measured on this system.",
     "JEVEUX1_79": "The maximum size of the bases is set to {r1}.",
+    "JEVEUX1_84": "The length in use {i1} of {k1} exceeds its length {i2}.",
+    "JEVEUX1_85": "The object {k1} cannot be copied onto itself: it is kept as it is.",
     "JEVEUX1_93": "The bases of the directory {k1} are in use by another run: this run is refused, "
     "the other one goes on.",
     "JEVEUX1_94": "No space left on the device while writing the file {k1}: the base saved before "
