@@ -6,7 +6,12 @@ localisation), the localisation being "ELEM", "ELNO", "ELGA" or "RESL".
 
 Origins used: "CHMA" for fields of the model and the material field, "CARA"
 for characteristics of the computation (the instant), "CHAR" for load maps;
-the time marker is "NP1" (end of the step) throughout.  RIGI_MECA declares
+the time marker is "NP1" (end of the step) throughout.
+
+RIGI_ACOU, RIGI_THER, RIGI_MECA_TANG and FULL_MECA are declared so that the
+question whether an element type computes a stiffness (CALC_RIGI) finds the
+five stiffness options; no element type computes them yet, and their
+parameters are the geometry and the material only.  RIGI_MECA declares
 both stiffness outputs; an element type computes the ones it has modes for
 (the 3D solids give PMATUUR only).
 """
@@ -33,4 +38,22 @@ OPTIONS = [
      [("PDDLIMR", "DDLI_R", "CHAR", "CIMPO", "NP1")],
      [("PVECTUR", "VDEP_R", "RESL")],
      "imposed values of the dual terms of imposed degrees of freedom"),
+    ("RIGI_ACOU",
+     [("PGEOMER", "GEOM_R", "CHMA", "GEOMETRIE", "NP1"),
+      ("PMATERC", "ADRSJEVE", "CHMA", "MATERIAU", "NP1")],
+     [], "acoustic stiffness matrix"),
+    ("RIGI_THER",
+     [("PGEOMER", "GEOM_R", "CHMA", "GEOMETRIE", "NP1"),
+      ("PMATERC", "ADRSJEVE", "CHMA", "MATERIAU", "NP1")],
+     [], "thermal conduction matrix"),
+    ("RIGI_MECA_TANG",
+     [("PGEOMER", "GEOM_R", "CHMA", "GEOMETRIE", "NP1"),
+      ("PMATERC", "ADRSJEVE", "CHMA", "MATERIAU", "NP1")],
+     [("PMATUUR", "MDEP_R", "RESL")],
+     "tangent stiffness matrix of a nonlinear step"),
+    ("FULL_MECA",
+     [("PGEOMER", "GEOM_R", "CHMA", "GEOMETRIE", "NP1"),
+      ("PMATERC", "ADRSJEVE", "CHMA", "MATERIAU", "NP1")],
+     [("PMATUUR", "MDEP_R", "RESL")],
+     "tangent stiffness matrix and internal forces of a nonlinear step"),
 ]

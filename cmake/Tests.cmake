@@ -1,7 +1,7 @@
 # GoogleTest units: one executable per folder of tests/unit, run under CTest.
 # Each executable starts an embedded interpreter with the stand-in driving
 # package registered (tests/support/gtest_main.cpp), as a run does.
-add_library(vb_gtest_main STATIC tests/support/gtest_main.cpp)
+add_library(vb_gtest_main STATIC tests/support/gtest_main.cpp tests/support/mesh_fixture.cpp)
 target_link_libraries(vb_gtest_main PUBLIC vimbo_all Python3::Python GTest::gtest)
 target_include_directories(vb_gtest_main PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(vb_gtest_main PRIVATE
@@ -20,6 +20,10 @@ foreach(dir ${VB_TEST_DIRS})
       target_link_libraries(test_${tname} PRIVATE vb_gtest_main)
       target_link_options(test_${tname} PRIVATE -Wl,--no-as-needed)
       target_compile_options(test_${tname} PRIVATE ${VB_WARNINGS} -fno-strict-aliasing)
+      if(tname STREQUAL "med")
+        # The MED tests read back with the library what the kernel only writes.
+        target_link_libraries(test_${tname} PRIVATE med::medC)
+      endif()
       add_test(NAME unit_${tname} COMMAND test_${tname})
       # Each run works in a fresh temporary directory that it removes
       # (tests/support/embedded_python.h).

@@ -42,6 +42,8 @@ PyObject* vimbo_ulopen(PyObject*, PyObject* args);
 PyObject* vimbo_affiche(PyObject*, PyObject* args);
 PyObject* vimbo_impers(PyObject*, PyObject* args);
 PyObject* vimbo_argv(PyObject*, PyObject* args);
+PyObject* vimbo_mdnoma(PyObject*, PyObject* args);
+PyObject* vimbo_mdnoch(PyObject*, PyObject* args);
 
 // Store objects seen from Python (store_objects_python.cpp).
 PyObject* vimbo_getvectjev(PyObject*, PyObject* args);

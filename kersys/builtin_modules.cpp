@@ -122,7 +122,7 @@ PyMethodDef core_methods[] = {
     {nullptr, nullptr, 0, nullptr}};
 
 // Functions whose kernel routines come with components not built yet are not
-// registered: mdnoma, mdnoch (MED exchange files), rcvale (materials), gmardm
+// registered: rcvale (materials), gmardm
 // (element characteristics), postkutil (fracture post-processing) and GetResu
 // (result containers).
 PyMethodDef vimbo_methods[] = {
@@ -131,6 +131,8 @@ PyMethodDef vimbo_methods[] = {
     {"affiche", vimbo_affiche, METH_VARARGS, nullptr},
     {"impers", vimbo_impers, METH_VARARGS, nullptr},
     {"argv", vimbo_argv, METH_VARARGS, nullptr},
+    {"mdnoma", vimbo_mdnoma, METH_VARARGS, nullptr},
+    {"mdnoch", vimbo_mdnoch, METH_VARARGS, nullptr},
     {"getvectjev", vimbo_getvectjev, METH_VARARGS, "Retourne la valeur du concept nomsd \ndans un tuple."},
     {"getcolljev", vimbo_getcolljev, METH_VARARGS, "\nRetourne la valeur du concept nomsd \ndans un tuple."},
     {"jeveux_getobjects", vimbo_jeveux_getobjects, METH_VARARGS, nullptr},

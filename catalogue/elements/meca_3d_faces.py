@@ -11,6 +11,7 @@ _FACES = [
     ("MECA_FACE6", "TRIA6", "TR6", "FPG6"),
     ("MECA_FACE8", "QUAD8", "QU8", "FPG9"),
     ("MECA_FACE9", "QUAD9", "QU9", "FPG9"),
+    ("MECA_FACE7", "TRIA7", "TR7", "FPG12"),
 ]
 
 

@@ -5,6 +5,7 @@
 
 #include "vb/text.h"
 #include "vb/types.h"
+#include "vb/views.h"
 
 // Largest number of Gauss families of one reference element (size of the
 // family arrays of elraca).
@@ -64,3 +65,17 @@ void confac(std::string_view typma, Int* fa, Int& nbft, Int* nsomf, Int& nbf,
 
 // Topological dimension of a cell type deduced from the start of its name.
 void dimmai(std::string_view typma, Int& ndim);
+
+// Optional outputs of elrfvf and elrfdf.
+struct ElrfShapeOut {
+    Int* nno = nullptr;
+    Int* ndim = nullptr;
+};
+
+// Values of the shape functions of a reference element at a point of the
+// reference space (ndim coordinates), one per node in node order. Segments,
+// triangles and quadrangles.
+void elrfvf(std::string_view elrefz, JvSpan<const double> x, JvSpan<double> ff, const ElrfShapeOut& out = {});
+// First derivatives at the point: dff(i, k), 3 rows per node, derivative of
+// the function of node k along coordinate i; rows beyond ndim are not written.
+void elrfdf(std::string_view elrefz, JvSpan<const double> x, JvSpan<double> dff, const ElrfShapeOut& out = {});

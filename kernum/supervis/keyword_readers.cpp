@@ -2,9 +2,11 @@
 // request to the system layer's value readers.
 #include "supervis/keyword_readers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "command_bridge.h"
+#include "modelisa/model.h"
 #include "supervis/utmess.h"
 
 namespace {
@@ -77,6 +79,18 @@ void read_texts(std::string_view motfac, std::string_view motcle, const GetvText
 
 void getvtx(std::string_view motfac, std::string_view motcle, const GetvTextArgs& args) {
     read_texts(motfac, motcle, args, 2550, getvtx_wrap);
+}
+
+void getvem(std::string_view mesh, std::string_view typent, std::string_view motfac, std::string_view motcle,
+            const GetvTextArgs& args) {
+    ASSERT_T(args.nbret != nullptr, "present(nbret)");
+    getvtx(motfac, motcle, args);
+    const Int nbval = args.nbval.value_or(1);
+    if (nbval == 0) return;
+    Int n = std::min(nbval, std::abs(*args.nbret));
+    const TextTable names = args.vect.p != nullptr ? args.vect : TextTable{args.scal->data(), args.scal->size(), 1};
+    verima(mesh, names, n, typent);
+    *args.nbret = n;
 }
 
 void getvid(std::string_view motfac, std::string_view motcle, const GetvTextArgs& args) {

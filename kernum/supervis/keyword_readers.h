@@ -40,6 +40,10 @@ struct GetvTextArgs {
 void getvtx(std::string_view motfac, std::string_view motcle, const GetvTextArgs& args);
 // Names of data structures (a single value of at most 255 characters).
 void getvid(std::string_view motfac, std::string_view motcle, const GetvTextArgs& args);
+// Names of mesh entities (kind "NOEUD", "MAILLE", "GROUP_NO", "GROUP_MA"),
+// read as getvtx does, then checked against mesh (verima) unless nbval is 0.
+void getvem(std::string_view mesh, std::string_view kind, std::string_view motfac, std::string_view motcle,
+            const GetvTextArgs& args);
 // Integers, reals, complex values.
 void getvis(std::string_view motfac, std::string_view motcle, const GetvArgs<Int>& args);
 void getvr8(std::string_view motfac, std::string_view motcle, const GetvArgs<double>& args);

@@ -1,6 +1,8 @@
 // Small dense solvers and vector kernels. Matrices by columns with a leading
 // dimension; indices 1-based.
 #pragma once
+#include <string_view>
+
 #include "vb/types.h"
 #include "vb/views.h"
 
@@ -17,3 +19,16 @@ void sspmvb(Int n, Int m, JvSpan<const double> v, JvSpan<const Int> adr, JvSpan<
 double ldasum(Int n, JvSpan<const double> dx, Int incx);
 // v = 0 (flag false), or v(i) = 0 / vinit(i) where mask(i) is 0 / 1.
 void initia(Int n, bool flag, JvSpan<const Int> mask, JvSpan<const double> vinit, JvSpan<double> v);
+
+// Solves A.X = B (option position 1 "N") or A^T.X = B ("T") for nb right-hand
+// sides; B (leading dimension nmax) receives the solutions. Position 2: "F" a
+// singular matrix is fatal, "C" it only sets iret. Position 3: "V" plain LU,
+// "S" LU with equilibration (iret = n + 1 when singular to working precision),
+// "W" Gaussian elimination of mgausw (A overwritten with "N"). Position 4:
+// "D" the determinant is computed, "P" not (det is NaN, or 0 with "W").
+void mgauss(std::string_view cara, JvSpan<double> a, JvSpan<double> b, Int nmax, Int n, Int nb, double& det,
+            Int& iret);
+// Gaussian elimination with partial pivoting of A and B in place (leading
+// dimension nmax); det non-zero on entry asks for the determinant. ok is false
+// when a pivot differs from another by more than 1e16 (A, B partly eliminated).
+void mgausw(JvSpan<double> a, JvSpan<double> b, Int nmax, Int n, Int nb, double& det, bool& ok);

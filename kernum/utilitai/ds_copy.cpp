@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_bridge.h"
+#include "modelisa/group_utilities.h"
 #include "modelisa/unique_names.h"
 #include "supervis/logical_units.h"
 #include "supervis/utmess.h"
@@ -55,35 +56,6 @@ const std::vector<Dups>& dup_rows() {
 void dup(std::string_view base, std::string_view src, std::string_view dst, std::size_t n,
          std::initializer_list<std::string_view> sfx) {
     for (std::string_view s : sfx) jedup1(nm(src, n, s), base, nm(dst, n, s));
-}
-
-// Groups of cells or nodes of a mesh with their name repertory.
-void copy_groups(std::string_view src, std::string_view dst, std::string_view kind, std::string_view base) {
-    ASSERT_T(feq(kind, "GROUPEMA") || feq(kind, "GROUPENO"), ".false.");
-    const std::string rep_sfx = feq(kind, "GROUPEMA") ? ".PTRNOMMAI" : ".PTRNOMNOE";
-    const std::string scoll = nm(src, 8, "." + std::string(trim_right(kind)));
-    const std::string dcoll = nm(dst, 8, "." + std::string(trim_right(kind)));
-    const std::string srep = nm(src, 8, rep_sfx), drep = nm(dst, 8, rep_sfx);
-    jedetr(dcoll);
-    jedetr(drep);
-    if (!exists(scoll)) return;
-    const Int n = ilira(srep, "NOMUTI");
-    jecreo(drep, std::string(base.substr(0, 1)) + " N K24");
-    jeecra(drep, "NOMMAX", std::max<Int>(n, 1));
-    if (n == 0) return;
-    jecrec(dcoll, std::string(base.substr(0, 1)) + " V I", "NO " + drep, "DISPERSE", "VARIABLE", n);
-    for (Int k = 1; k <= n; ++k) {
-        const K24 g(nom(srep, k).view());
-        const auto sm = jexnom(scoll, g), dm = jexnom(dcoll, g);
-        jecroc(dm);
-        const Int lmax = ilira(sm, "LONMAX"), luti = ilira(sm, "LONUTI");
-        jeecra(dm, "LONMAX", std::max<Int>(lmax, 1));
-        jeecra(dm, "LONUTI", luti);
-        JvSpan<Int> from, to;
-        jeveuo(sm, "L", from);
-        jeveuo(dm, "E", to);
-        for (Int i = 1; i <= lmax; ++i) to(i) = from(i);
-    }
 }
 
 // Owner of the names made for a field copied on the global base: the result of
@@ -202,10 +174,10 @@ void copis2(std::string_view type, std::string_view base, std::string_view sourc
         }
         dup(base, s8, d8, 8, {".ADAPTATION", ".DIME"});
         if (exists(s8 + ".NOMNOE")) dup(base, s8, d8, 8, {".NOMNOE"});
-        copy_groups(s8, d8, "GROUPENO", base);
+        cpclma(s8, d8, "GROUPENO", base);
         if (exists(s8 + ".NOMMAI")) dup(base, s8, d8, 8, {".NOMMAI"});
         dup(base, s8, d8, 8, {".TYPMAIL", ".CONNEX"});
-        copy_groups(s8, d8, "GROUPEMA", base);
+        cpclma(s8, d8, "GROUPEMA", base);
         dup(base, s8, d8, 8, {".NOMACR", ".PARA_R", ".SUPMAIL", ".TYPL", ".TITR"});
         copis2("DOMJOINTS", base, s8 + ".JOIN", d8 + ".JOIN");
         copis2("L_TABLE", base, s8, d8);

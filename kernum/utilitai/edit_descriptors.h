@@ -8,6 +8,9 @@
 #include <string_view>
 
 std::string edit_e(double value, int w, int d, char letter = 'E');
+// The same with scale factor 0: a mantissa below one, "0." and d digits
+// ("0.12346D+03").
+std::string edit_e0(double value, int w, int d, char letter = 'E');
 // An integer right-aligned in w columns (stars when it does not fit).
 std::string edit_i(long long value, int w);
 

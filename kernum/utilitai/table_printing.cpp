@@ -94,23 +94,7 @@ std::vector<Descriptor> parse_format(std::string_view text) {
 std::string edit_real(const Descriptor& d, double v) {
     if (d.kind == 'E' || d.kind == 'D') {
         if (d.scale == 1) return edit_e(v, d.w, d.d, d.kind);
-        // Scale factor 0: a mantissa below one ("0.12346E+03").
-        std::string s = edit_e(v / 10.0, d.w + 8, d.d - 1, d.kind);
-        const std::size_t e = s.find_first_not_of(' ');
-        std::string body = s.substr(e);
-        const bool neg = body[0] == '-';
-        if (neg) body.erase(0, 1);
-        const std::size_t dot = body.find('.');
-        std::string mant = body.substr(0, dot) + body.substr(dot + 1, std::size_t(d.d - 1));
-        std::string expo = body.substr(dot + 1 + std::size_t(d.d - 1));
-        int ex = 0;
-        if (expo.size() >= 3) ex = std::stoi(expo.substr(expo[0] == d.kind ? 1 : 0)) + 1;
-        char eb[16];
-        std::snprintf(eb, sizeof eb, "%c%c%02d", d.kind, ex < 0 ? '-' : '+', std::abs(ex));
-        std::string out = std::string(neg ? "-" : "") + "0." + mant + eb;
-        if (v == 0.0) out = "0." + std::string(std::size_t(d.d), '0') + d.kind + "+00";
-        if (int(out.size()) > d.w) return std::string(std::size_t(d.w), '*');
-        return std::string(std::size_t(d.w) - out.size(), ' ') + out;
+        return edit_e0(v, d.w, d.d, d.kind);
     }
     char buf[128];
     if (d.kind == 'F')

@@ -1,6 +1,8 @@
 // Numbers to and from fixed-width text fields, and small text splitters.
 #include "utilitai/text_coding.h"
 
+#include "jeveux/jeveux.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -238,6 +240,30 @@ K8 int_to_char8(Int number) {
     K8 name;
     int_to_string_conversion(number, name.data());
     return name;
+}
+
+namespace {
+// Name repertory of a mesh for a kind of entity.
+std::string mesh_names(std::string_view mesh, std::string_view kind) {
+    ASSERT_T(feq(kind, "NOEUD") || feq(kind, "MAILLE"), "kind .eq. 'NOEUD' .or. kind .eq. 'MAILLE'");
+    return std::string(K8(mesh).view()) + (feq(kind, "NOEUD") ? ".NOMNOE" : ".NOMMAI");
+}
+}  // namespace
+
+K8 int_to_char8(Int number, bool names_kept, std::string_view mesh, std::string_view kind) {
+    const std::string rep = mesh_names(mesh, kind);
+    if (!names_kept) return int_to_char8(number);
+    K8 name;
+    jenuno(jexnum(rep, number), name);
+    return name;
+}
+
+Int char8_to_int(std::string_view name, bool names_kept, std::string_view mesh, std::string_view kind) {
+    const std::string rep = mesh_names(mesh, kind);
+    if (!names_kept) return char8_to_int(name);
+    Int number = 0;
+    jenonu(jexnom(rep, K8(name)), number);
+    return number;
 }
 
 Int char8_to_int(std::string_view name) {

@@ -25,10 +25,15 @@ void codree(double value, std::string_view style, TextOut text);
 bool is_numeric(std::string_view text);
 // Node or cell number to its 8-character name (decimal, left-justified), and
 // back: a blank name gives 0; "N12", "M12" and "12" give 12; anything else
-// that does not read as a number is fatal. The form that looks names up in
-// the mesh's name repertories comes with the store's repertory access.
+// that does not read as a number is fatal.
 K8 int_to_char8(Int number);
 Int char8_to_int(std::string_view name);
+// The same for a node (kind "NOEUD") or cell ("MAILLE") of mesh: when the mesh
+// keeps names (names_kept), the name in, or the number of the name in (0 when
+// absent), its repertory .NOMNOE or .NOMMAI; otherwise as above. Any other
+// kind is an assertion failure.
+K8 int_to_char8(Int number, bool names_kept, std::string_view mesh, std::string_view kind);
+Int char8_to_int(std::string_view name, bool names_kept, std::string_view mesh, std::string_view kind);
 // Field name "QQQQ_TYPE[_S]" into its quantity (4) and type (8, "_R" added
 // when the name has no scalar suffix).
 void fsplit(std::string_view name, TextOut quantity, TextOut type);

@@ -2,6 +2,7 @@
 and runs it through the compiled core."""
 
 import libvimbo
+import vimbo
 
 from .syntax import syntax
 
@@ -82,3 +83,58 @@ def ECRIRE_CATA(**keywords):
     cmd = syntax("ECRIRE_CATA")
     cmd.define(keywords, check_syntax=True)
     return _run(cmd)
+
+
+class Result:
+    """A data structure that a command made: its name in the store (8
+    characters at most) and its concept type."""
+
+    def __init__(self, name, typ):
+        self._name = name
+        self._type = typ
+
+    def getName(self):
+        return self._name
+
+    def getType(self):
+        return self._type
+
+    def __repr__(self):
+        return "%s(%r)" % (self._type, self._name)
+
+
+def _run_with_result(name, keywords):
+    """Runs a command of the catalogue whose result takes a new unique name
+    ("_" followed by the counter of the global base); answers the result."""
+    cmd = syntax(name)
+    cmd.define(keywords, check_syntax=True)
+    result = Result(vimbo.get_nom_concept_unique("_"), cmd.getres()[1])
+    cmd.setResult(result.getName(), result.getType())
+    _run(cmd)
+    cmd.free()
+    return result
+
+
+def LIRE_MAILLAGE(**keywords):
+    """Operator 1: reads the mesh file of the logical unit "UNITE" (native
+    text format) into a new mesh; answers the mesh."""
+    return _run_with_result("LIRE_MAILLAGE", keywords)
+
+
+def AFFE_MODELE(**keywords):
+    """Operator 18: assigns finite elements to the cells of a mesh; answers
+    the model."""
+    return _run_with_result("AFFE_MODELE", keywords)
+
+
+def MODI_MODELE(**keywords):
+    """Operator 103: deals the cells of the model "MODELE" out to the
+    processes again; the model is the result."""
+    cmd = syntax("MODI_MODELE")
+    cmd.define(keywords, check_syntax=True)
+    model = keywords["MODELE"]
+    name = model if isinstance(model, str) else model.getName()
+    cmd.setResult(name, "MODELE")
+    _run(cmd)
+    cmd.free()
+    return model

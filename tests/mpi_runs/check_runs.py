@@ -25,7 +25,7 @@ from code_vimbo.commands import DEBUT, FIN
 from code_vimbo.testing import make_command
 DEBUT()
 if int(os.environ["OMPI_COMM_WORLD_RANK"]) == int(os.environ["OMPI_COMM_WORLD_SIZE"]) - 1:
-    libvimbo.call_oper(make_command("ABSENT", {}, oper=1), 0)
+    libvimbo.call_oper(make_command("ABSENT", {}, oper=197), 0)
 FIN()
 print("rank went past the failure")
 """

@@ -36,7 +36,7 @@ def test_kernel_exceptions_carry_their_number():
     status, out = run_script(
         """
         libvimbo.onFatalError("EXCEPTION")
-        for number in (1, 2):
+        for number in (197, 196):
             try:
                 libvimbo.call_oper(Command(number), 0)
             except libvimbo.VimboError as exc:
@@ -44,8 +44,8 @@ def test_kernel_exceptions_carry_their_number():
         """
     )
     assert status == 0, out
-    assert "VimboError SUPERVIS_51 (1,)" in out
-    assert "VimboError SUPERVIS_51 (2,)" in out
+    assert "VimboError SUPERVIS_51 (197,)" in out
+    assert "VimboError SUPERVIS_51 (196,)" in out
 
 
 def test_finalize_only_while_the_store_is_alive():

@@ -21,7 +21,7 @@ def test_failed_command_destroys_only_its_own_result(tmp_path):
         print("before", [vale(n) for n in lists])
         for failed in ("MA", "RES"):
             try:
-                libvimbo.call_oper(make_command("ABSENT", {}, oper=1, result=(failed, "LISTR8")), 0)
+                libvimbo.call_oper(make_command("ABSENT", {}, oper=197, result=(failed, "LISTR8")), 0)
             except libvimbo.VimboError as exc:
                 print("raised", exc.args[0], [e[2] for e in log.history if e[1] == "CATAMESS_69"][-1])
         print("after", {n: vale(n) for n in lists})

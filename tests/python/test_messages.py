@@ -55,7 +55,7 @@ def test_abort_mode_ends_the_run_with_status_6():
     status, out = run_script(
         """
         print("mode", libvimbo.onFatalError())
-        libvimbo.call_oper(Command(1), 0)
+        libvimbo.call_oper(Command(197), 0)
         print("still running")
         """
     )
@@ -105,7 +105,7 @@ def test_fatal_in_exception_mode_reaches_python_with_key_and_arguments():
         libvimbo.onFatalError("EXCEPTION")
         log.clear()
         try:
-            libvimbo.call_oper(Command(1, "RESU"), 0)
+            libvimbo.call_oper(Command(197, "RESU"), 0)
         except libvimbo.VimboError as exc:
             print("raised", exc.args)
         keys = [entry[1] for entry in reported()]
@@ -113,7 +113,7 @@ def test_fatal_in_exception_mode_reaches_python_with_key_and_arguments():
         """
     )
     assert status == 0, out
-    assert "raised ('SUPERVIS_51', ('',), (1,), (0.0,))" in out
+    assert "raised ('SUPERVIS_51', ('',), (197,), (0.0,))" in out
     assert "keys ['SUPERVIS_51', 'CATAMESS_69']" in out
 
 

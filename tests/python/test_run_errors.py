@@ -129,7 +129,7 @@ def test_failed_commands_in_the_exception_modes(tmp_path):
             libvimbo.call_oper(make_command("HOLE", {}, oper=number), 0)
             print(number, [(e[0], e[1], e[3]) for e in log.history if e[1].startswith("SUPERVIS")])
         try:
-            libvimbo.call_oper(make_command("ABSENT", {}, oper=1, result=("RESU", "MAILLAGE")), 0)
+            libvimbo.call_oper(make_command("ABSENT", {}, oper=197, result=("RESU", "MAILLAGE")), 0)
         except libvimbo.VimboError as exc:
             print("raised", exc.args[0], [e[1] for e in log.history if e[1].startswith("CATAMESS")])
         libvimbo.call_oper(make_command("NEXT", {}, oper=8888), 0)
@@ -152,7 +152,7 @@ def test_failed_commands_in_the_exception_modes(tmp_path):
         DEBUT()
         libvimbo.onFatalError("EXCEPTION+VALID")
         try:
-            libvimbo.call_oper(make_command("ABSENT", {}, oper=1, result=("RESU", "MAILLAGE")), 0)
+            libvimbo.call_oper(make_command("ABSENT", {}, oper=197, result=("RESU", "MAILLAGE")), 0)
         except libvimbo.VimboError as exc:
             print("raised", exc.args[0], [e[1] for e in log.history if e[1].startswith("CATAMESS")])
         FIN()

@@ -28,6 +28,7 @@ inline bool start_embedded_python() {
 // limit wherever the build is, and removed at the end of the process that
 // made it. That process puts its path in VB_TEST_WORKDIR, so the processes it
 // starts (death tests) work in the same directory and leave it in place.
+// It is also their temporary directory.
 inline std::string& owned_test_workdir() {
     static std::string dir;
     return dir;
@@ -39,7 +40,7 @@ inline void end_unit_test_process() {
     std::string& dir = owned_test_workdir();
     if (dir.empty()) return;
     std::error_code ec;
-    std::filesystem::current_path(std::filesystem::temp_directory_path(ec), ec);
+    std::filesystem::current_path(std::filesystem::path(dir).parent_path(), ec);
     std::filesystem::remove_all(dir, ec);
     dir.clear();
 }
@@ -55,6 +56,11 @@ inline bool start_unit_test_process() {
         if (mkdtemp(pattern.data()) == nullptr) return false;
         owned_test_workdir() = pattern;
         setenv("VB_TEST_WORKDIR", pattern.c_str(), 1);
+        // Temporary files of the process and of those it starts (MPI session
+        // directories among them) go there too: singletons started at the
+        // same time by parallel tests then never share a session directory,
+        // whose removal by one would make the start of another fail.
+        setenv("TMPDIR", pattern.c_str(), 1);
         std::atexit(end_unit_test_process);
         std::filesystem::current_path(pattern);
     }

@@ -153,7 +153,9 @@ TEST(CatalogueInStore, QueriesOfLaterComputations) {
     const auto phen = view<Int>(jexnum("&CATA.MECANIQUE       ", modl));
     EXPECT_EQ(phen(num("&CATA.TM.NOMTM", "TETRA4")), num("&CATA.TE.NOMTE", "MECA_TETRA4"));
     EXPECT_EQ(phen(num("&CATA.TM.NOMTM", "QUAD4")), num("&CATA.TE.NOMTE", "MECA_FACE4"));
-    EXPECT_EQ(phen(num("&CATA.TM.NOMTM", "SEG2")), 0);
+    EXPECT_EQ(phen(num("&CATA.TM.NOMTM", "SEG2")), num("&CATA.TE.NOMTE", "MECA_ARETE2"));
+    EXPECT_EQ(phen(num("&CATA.TM.NOMTM", "TRIA7")), num("&CATA.TE.NOMTE", "MECA_FACE7"));
+    EXPECT_EQ(phen(num("&CATA.TM.NOMTM", "POI1")), 0);
     EXPECT_EQ(phen(82), 3);
     EXPECT_EQ(phen(83), 3);
 }

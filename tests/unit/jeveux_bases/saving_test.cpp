@@ -111,7 +111,7 @@ void open_multi(std::string_view start) {
     jvbase::set_option("repvola", "'" + multi_dir() + "'");
     jedebu(4, 64 * 1024 * 1024, 0);
     // Files of 3 records of 8 kilobytes: the base spreads over several files.
-    jv::cl(1).filemax = 24;
+    fenvje_set("GLOBALE", 24);
     jeinif(start, "SAUVE", "GLOBALE", "G", 200, 200, 1);
 }
 

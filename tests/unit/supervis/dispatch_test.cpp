@@ -99,11 +99,11 @@ TEST_F(Dispatch, FrameAloneRunsNothing) {
 
 TEST_F(Dispatch, OperatorNotInThisBuildIsFatal) {
     try {
-        call_oper(command(1).ptr(), 0);
+        call_oper(command(197).ptr(), 0);
         FAIL() << "no exception";
     } catch (const ErrorCpp<1>& e) {
         EXPECT_EQ(e.idmess(), "SUPERVIS_51");
-        EXPECT_EQ(e.vali(), (std::vector<Int>{1}));
+        EXPECT_EQ(e.vali(), (std::vector<Int>{197}));
     }
 }
 
