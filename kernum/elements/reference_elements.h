@@ -73,9 +73,15 @@ struct ElrfShapeOut {
 };
 
 // Values of the shape functions of a reference element at a point of the
-// reference space (ndim coordinates), one per node in node order. Segments,
-// triangles and quadrangles.
+// reference space (ndim coordinates), one per node in node order.
 void elrfvf(std::string_view elrefz, JvSpan<const double> x, JvSpan<double> ff, const ElrfShapeOut& out = {});
 // First derivatives at the point: dff(i, k), 3 rows per node, derivative of
 // the function of node k along coordinate i; rows beyond ndim are not written.
 void elrfdf(std::string_view elrefz, JvSpan<const double> x, JvSpan<double> dff, const ElrfShapeOut& out = {});
+// Second derivatives at the point: dff2(i, j, k), a 3 x 3 block per node
+// (9 x nno reals whatever the dimension; dimd is the size of the caller's
+// array), only the leading ndim x ndim block written. Segments, triangles,
+// quadrangles and TE4 only: any other element writes nothing and returns
+// nno = ndim = 0.
+void elrfd2(std::string_view elrefz, JvSpan<const double> x, Int dimd, JvSpan<double> dff2,
+            const ElrfShapeOut& out = {});
