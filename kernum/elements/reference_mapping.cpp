@@ -1,10 +1,12 @@
 // Isoparametric map between reference elements and real cells.
 #include "elements/reference_mapping.h"
 
+#include <cmath>
 #include <vector>
 
 #include "algorith/small_matrices.h"
 #include "elements/reference_elements.h"
+#include "jeveux/jeveux.h"
 #include "supervis/utmess.h"
 
 void reerel(std::string_view elrefp, Int nnop, Int ndim, JvSpan<const double> pnoeud, JvSpan<const double> xe,
@@ -112,4 +114,21 @@ void reeref(std::string_view elrefp, Int nnop, JvSpan<const double> coor, JvSpan
             out(n, i) = 0.0;
             for (Int k = 1; k <= nderiv; ++k) out(n, i) += d(k, n) * ij(k, i);
         }
+}
+
+void invjac(Int nno, Int ipg, Int ipoids, Int idfde, JvSpan<const double> coor, JvSpan<double> invjaco,
+            double& jac) {
+    const double w = zr(ipoids + ipg - 1);
+    const Int block = idfde + 3 * nno * (ipg - 1);  // derivatives of point ipg, node after node
+    const ColMajor<const double> x{coor.data(), 3, nno};
+    double j[9] = {};
+    ColMajor<double> jm{j, 3, 3};
+    for (Int n = 1; n <= nno; ++n)
+        for (Int k = 1; k <= 3; ++k) {
+            const double d = zr(block + 3 * (n - 1) + k - 1);
+            for (Int m = 1; m <= 3; ++m) jm(k, m) += x(m, n) * d;
+        }
+    double det = 0.0;
+    matinv("S", 3, {j, 9}, invjaco, det);
+    jac = std::abs(det) * w;
 }

@@ -37,3 +37,10 @@ void reeref(std::string_view elrefp, Int nnop, JvSpan<const double> coor, JvSpan
 void invjax(std::string_view stop, Int nno, Int ndim, Int nderiv, JvSpan<const double> dff,
             JvSpan<const double> coor, JvSpan<double> invjaco, Int& codret,
             std::optional<Int> ndimCoor = std::nullopt);
+
+// Inverse Jacobian invjaco(3, 3) and integration weight jac = |det J| x w of
+// a 3-D cell at point ipg of a family of the element-reference objects:
+// ipoids and idfde are the store addresses of the family's weights and first
+// derivatives. J(k, m) = sum_n x_m,n dN_n/dxi_k; coor(3, nno).
+void invjac(Int nno, Int ipg, Int ipoids, Int idfde, JvSpan<const double> coor, JvSpan<double> invjaco,
+            double& jac);

@@ -10,6 +10,7 @@
 #include "algorith/small_matrices.h"
 #include "elements/reference_elements.h"
 #include "elements/reference_mapping.h"
+#include "jeveux/jeveux.h"
 
 namespace {
 
@@ -173,6 +174,52 @@ TEST(SmallMatrices, InverseAndSingularity) {
     EXPECT_EQ(inv[0], -5.0);
     EXPECT_FATAL_KEY(matinv("S", 3, {sing, 9}, {inv, 9}, det), "ALGORITH5_19");
     EXPECT_KERNEL_ASSERT(matinv("S", 4, {sing, 9}, {inv, 9}, det), ".false.");
+}
+
+}  // namespace
+
+namespace {
+
+// An affine hexahedron x = A xi + b read through the element-reference
+// objects: the weights add up to its volume 8 det A and the inverse
+// Jacobian (of J(k, m) = dx_m/dxi_k = A(m, k)) is the inverse of A^T.
+TEST(ReferenceMapping, InverseJacobianFromTheFamilyObjects) {
+    K24 names[2];
+    Int nbobj = 0;
+    jni002("HE8", 3, TextTable::of(names, 2), nbobj);
+    Int ii = 0, ir = 0;
+    jeveuo(names[0].view(), "L", ii);
+    jeveuo(names[1].view(), "L", ir);
+    // Families NOEU (8 points), NOEU_S (8), FPG1 (1), then FPG8.
+    Int start = ir;
+    for (Int f = 1; f <= 3; ++f) start += zi(ii + 3 + f) * (3 + 8 * (9 + 3 + 2) + 1) + 2;
+    const Int npg = zi(ii + 3 + 4);
+    ASSERT_EQ(npg, 8);
+    const Int ipoids = start, idfde = start + npg * (1 + 3 + 8);
+    const double a[9] = {2, 0.5, 0, 0.3, 1, 0.2, 0, 0.1, 1.5};  // by columns
+    std::vector<double> coor(24);
+    double ref[81];
+    elrfno("HE8", {.nodeCoor = ref});
+    for (Int n = 0; n < 8; ++n)
+        for (Int m = 0; m < 3; ++m) {
+            coor[3 * n + m] = 1.0 + m;
+            for (Int k = 0; k < 3; ++k) coor[3 * n + m] += a[3 * k + m] * ref[3 * n + k];
+        }
+    const double deta = 2 * (1 * 1.5 - 0.2 * 0.1) - 0.3 * (0.5 * 1.5 - 0) + 0;
+    double volume = 0;
+    for (Int p = 1; p <= npg; ++p) {
+        double inv[9], jac = 0;
+        invjac(8, p, ipoids, idfde, {coor.data(), 24}, {inv, 9}, jac);
+        volume += jac;
+        // inv(k, m) * A^T(m, l) = delta
+        for (Int k = 0; k < 3; ++k)
+            for (Int l = 0; l < 3; ++l) {
+                double s = 0;
+                for (Int m = 0; m < 3; ++m) s += inv[3 * m + k] * a[3 * m + l];
+                EXPECT_NEAR(s, k == l ? 1.0 : 0.0, 1e-13);
+            }
+    }
+    EXPECT_NEAR(volume, 8 * deta, 1e-12);
 }
 
 }  // namespace
