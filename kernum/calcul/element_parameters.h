@@ -2,6 +2,7 @@
 #pragma once
 #include <string_view>
 
+#include "vb/text.h"
 #include "vb/types.h"
 
 // Optional arguments of tecach: either nval (1 to 8) items in itab, or the
@@ -20,3 +21,16 @@ struct TecachOpt {
 // ends the computation.
 void tecach(std::string_view stop, std::string_view nompar, std::string_view louej, Int& iret,
             const TecachOpt& opt = {});
+
+// Optional element type of lteatt and teattr (absent: the current one).
+struct ElementTypeOpt {
+    std::string_view typel;
+};
+
+// True when attribute noattr of the element type has exactly the value valatt
+// (compared over 16 characters); false when the type has no such attribute.
+bool lteatt(std::string_view noattr, std::string_view valatt, const ElementTypeOpt& opt = {});
+// Value of attribute noattr of the element type; mode "C": iret = 1 when the
+// attribute is absent, mode "S": an absent attribute ends the computation.
+void teattr(std::string_view mode, std::string_view noattr, TextOut vattr, Int& iret,
+            const ElementTypeOpt& opt = {});
