@@ -2,9 +2,11 @@
 #include "algorith/small_matrices.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "machine_constants.h"
 #include "supervis/utmess.h"
+#include "utilitai/symmetric_tensor_derivatives.h"
 
 void matinv(std::string_view stop, Int n, JvSpan<const double> a, JvSpan<double> inv, double& det) {
     ASSERT_T(n >= 1 && n <= 3, ".false.");
@@ -38,4 +40,40 @@ void matinv(std::string_view stop, Int n, JvSpan<const double> a, JvSpan<double>
     ColMajor<double> r{inv.data(), n, n};
     for (Int i = 1; i <= n; ++i)
         for (Int j = 1; j <= n; ++j) r(i, j) = cof[j - 1][i - 1] / det;
+}
+
+void deflog(Int ndim, JvSpan<const double> f, JvSpan<double> epsl, JvSpan<double> gn,
+            JvSpan<double> lamb, JvSpan<double> logl, Int& iret) {
+    ASSERT(ndim == 2 || ndim == 3);
+    iret = 0;
+    for (Int i = 1; i <= 6; ++i) epsl(i) = 0.0;
+    const ColMajor<const double> fm{f.data(), 3, 3};
+    double c[3][3] = {};
+    for (Int i = 0; i < 3; ++i)
+        for (Int j = 0; j < 3; ++j)
+            for (Int k = 1; k <= 3; ++k) c[i][j] += fm(k, i + 1) * fm(k, j + 1);
+    double d[3], v[3][3];
+    sym3_eigen(c, d, v);
+    for (Int i = 0; i < 3; ++i)
+        if (d[i] <= r8prem()) {
+            iret = 1;
+            return;
+        }
+    for (Int i = 0; i < 3; ++i) {
+        lamb(i + 1) = d[i];
+        logl(i + 1) = 0.5 * std::log(d[i]);
+        for (Int k = 0; k < 3; ++k) gn(3 * i + k + 1) = v[k][i];
+    }
+    auto e = [&](Int p, Int q) {
+        double s = 0.0;
+        for (Int i = 0; i < 3; ++i) s += 0.5 * std::log(d[i]) * v[p][i] * v[q][i];
+        return s;
+    };
+    const double r2 = std::sqrt(2.0);
+    epsl(1) = e(0, 0);
+    epsl(2) = e(1, 1);
+    epsl(3) = e(2, 2);
+    epsl(4) = r2 * e(0, 1);
+    epsl(5) = r2 * e(0, 2);
+    epsl(6) = r2 * e(1, 2);
 }

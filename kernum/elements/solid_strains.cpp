@@ -2,6 +2,7 @@
 #include "elements/solid_strains.h"
 
 #include <cmath>
+#include <vector>
 
 #include "algorith/small_matrices.h"
 #include "calcul/element_parameters.h"
@@ -175,4 +176,34 @@ double norsig(JvSpan<const double> sigma, Int nbsig) {
     double s = sigma(1) * sigma(1) + sigma(2) * sigma(2) + sigma(3) * sigma(3);
     for (Int k = 4; k <= nbsig; ++k) s += 2.0 * sigma(k) * sigma(k);
     return std::sqrt(s);
+}
+
+void epslmc(Int nno, Int ndim, Int nbsig, Int npg, Int ipoids, Int ivf, Int idfde, JvSpan<const double> xyz,
+            JvSpan<const double> depl, JvSpan<double> epsm) {
+    ASSERT_T(npg <= kMaxPoints, "npg .le. 27");
+    ASSERT_T(nbsig <= 6, "nbsig .le. 6");
+    for (Int i = 1; i <= nbsig * npg; ++i) epsm(i) = 0.0;
+    const bool axis = lteatt("AXIS", "OUI");
+    std::vector<double> dn(nno * ndim);  // derivatives along the initial coordinates
+    for (Int g = 1; g <= npg; ++g) {
+        double jac = 0.0;
+        if (ndim == 3) dfdm3d(nno, g, ipoids, idfde, xyz, jac, {&dn[0], nno}, {&dn[nno], nno}, {&dn[2 * nno], nno});
+        else dfdm2d(nno, g, ipoids, idfde, xyz, jac, {&dn[0], nno}, {&dn[nno], nno});
+        // Deformation gradient F = I + grad u, with the hoop stretch in axisymmetry.
+        double f[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        ColMajor<double> fm{f, 3, 3};
+        for (Int a = 1; a <= ndim; ++a)
+            for (Int b = 1; b <= ndim; ++b)
+                for (Int n = 1; n <= nno; ++n) fm(a, b) += dn[nno * (b - 1) + n - 1] * depl(ndim * (n - 1) + a);
+        if (axis) {
+            double ur = 0.0;
+            for (Int n = 1; n <= nno; ++n) ur += zr(ivf + nno * (g - 1) + n - 1) * depl(2 * n - 1);
+            fm(3, 3) += ur / radius(nno, g, ivf, xyz);
+        }
+        double epsl[6], vec[9], lamb[3], logl[3];
+        Int iret = 0;
+        deflog(ndim, {f, 9}, {epsl, 6}, {vec, 9}, {lamb, 3}, {logl, 3}, iret);
+        for (Int k = 3; k < 6; ++k) epsl[k] /= 1.4142135623730951;
+        for (Int k = 1; k <= nbsig; ++k) epsm(nbsig * (g - 1) + k) = epsl[k - 1];
+    }
 }

@@ -30,3 +30,6 @@ void eps2mc(Int nno, Int ndim, Int nbsig, Int npg, Int ipoids, Int ivf, Int idfd
 Int nbsigm();
 // Norm of a stress vector whose entries 4 .. nbsig are shear components.
 double norsig(JvSpan<const double> sigma, Int nbsig);
+// Logarithmic strain of the displacements (tensor components).
+void epslmc(Int nno, Int ndim, Int nbsig, Int npg, Int ipoids, Int ivf, Int idfde, JvSpan<const double> xyz,
+            JvSpan<const double> depl, JvSpan<double> epsm);

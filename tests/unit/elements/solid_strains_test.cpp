@@ -152,3 +152,67 @@ TEST(SolidStrains, ComponentCountsNormAndRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// u = (R S - I) x: a stretch S = diag(s) followed by a rotation R about Z.
+// The logarithmic strain is ln S whatever R; R alone gives zero.
+TEST(SolidStrains, LogarithmicStrainOfRotatedStretches) {
+    struct Case {
+        const char* el;
+        const char* fam;
+        std::map<std::string, std::string> attributes;
+        double s[3];
+        double angle;
+    };
+    const Case cases[] = {
+        {"HE8", "FPG8", {{"DIM_TOPO_MAILLE", "3"}}, {1.2, 0.9, 1.1}, 0.7},
+        {"T10", "FPG5", {{"DIM_TOPO_MAILLE", "3"}}, {1, 1, 1}, 1.1},
+        {"H20", "FPG27", {{"DIM_TOPO_MAILLE", "3"}}, {1.3, 1, 1}, 0},
+        {"QU8", "FPG9", {{"D_PLAN", "OUI"}}, {0.8, 1.25, 1}, -0.4},
+        {"QU4", "FPG4", {{"AXIS", "OUI"}}, {1.1, 1.1, 1.1}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.el);
+        set_element_attributes(c.attributes);
+        const Family f = family(c.el, c.fam);
+        const Int nbsig = f.ndim == 3 ? 6 : 4;
+        const double co = std::cos(c.angle), si = std::sin(c.angle);
+        const double rs[3][3] = {{co * c.s[0], -si * c.s[1], 0}, {si * c.s[0], co * c.s[1], 0}, {0, 0, c.s[2]}};
+        double g[3][3];
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b) g[a][b] = rs[a][b] - (a == b ? 1.0 : 0.0);
+        std::vector<double> x, u;
+        cell_and_field(c.el, g, x, u);
+        std::vector<double> e(nbsig * f.npg, NAN);
+        epslmc(f.nno, f.ndim, nbsig, f.npg, f.ipoids, f.ivf, f.idfde, {x.data(), Int(x.size())},
+               {u.data(), Int(u.size())}, {e.data(), Int(e.size())});
+        // The fixed part u0 of cell_and_field is a translation: in axisymmetry
+        // the hoop strain needs u_r proportional to r, so that case has none.
+        const bool axis = c.attributes.count("AXIS") != 0;
+        const double zz = f.ndim == 3 ? std::log(c.s[2]) : 0.0;
+        for (Int pt = 0; pt < f.npg; ++pt) {
+            EXPECT_NEAR(e[nbsig * pt], std::log(c.s[0]), 1e-12);
+            EXPECT_NEAR(e[nbsig * pt + 1], std::log(c.s[1]), 1e-12);
+            if (!axis) EXPECT_NEAR(e[nbsig * pt + 2], zz, 1e-12);
+            for (Int k = 3; k < nbsig; ++k) EXPECT_NEAR(e[nbsig * pt + k], 0.0, 1e-12);
+        }
+    }
+}
+
+TEST(SolidStrains, LogarithmicHoopStrain) {
+    set_element_attributes({{"AXIS", "OUI"}});
+    const Family f = family("QU4", "FPG4");
+    const double a = 0.25;
+    const double x[8] = {1, 0, 2, 0, 2, 1, 1, 1};
+    const double u[8] = {a * 1, 0, a * 2, 0, a * 2, 0, a * 1, 0};
+    double e[16];
+    epslmc(4, 2, 4, f.npg, f.ipoids, f.ivf, f.idfde, {x, 8}, {u, 8}, {e, 16});
+    for (Int pt = 0; pt < 4; ++pt) {
+        EXPECT_NEAR(e[4 * pt], std::log(1 + a), 1e-13);
+        EXPECT_NEAR(e[4 * pt + 1], 0.0, 1e-13);
+        EXPECT_NEAR(e[4 * pt + 2], std::log(1 + a), 1e-13);
+    }
+}
+
+}  // namespace
