@@ -15,6 +15,11 @@ struct TecachOpt {
     Int numa = 0;
 };
 
+// Position (store address) of the values of parameter nompar of the current
+// option ("L" read, "E" written); a parameter the option does not have ends
+// the computation.
+void jevech(std::string_view nompar, std::string_view louej, Int& itab);
+
 // Position of the values of parameter nompar of the current option ("L"
 // read, "E" written) with a return code: 0 present, 1 absent, 3 partly
 // undefined; each letter of stop ("O"/"N") says whether the matching problem

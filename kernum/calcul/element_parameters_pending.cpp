@@ -22,3 +22,7 @@
     fassign(vattr, "");
     iret = 1;
 }
+
+[[gnu::weak]] void jevech(std::string_view nompar, std::string_view louej, Int& itab) {
+    ASSERT_T(false, "no option is being computed");
+}

@@ -10,6 +10,7 @@
 #include "elements/reference_mapping.h"
 #include "jeveux/jeveux.h"
 #include "supervis/utmess.h"
+#include "utilitai/functions.h"
 
 namespace {
 
@@ -205,5 +206,38 @@ void epslmc(Int nno, Int ndim, Int nbsig, Int npg, Int ipoids, Int ivf, Int idfd
         deflog(ndim, {f, 9}, {epsl, 6}, {vec, 9}, {lamb, 3}, {logl, 3}, iret);
         for (Int k = 3; k < 6; ++k) epsl[k] /= 1.4142135623730951;
         for (Int k = 1; k <= nbsig; ++k) epsm(nbsig * (g - 1) + k) = epsl[k - 1];
+    }
+}
+
+void epsimc(std::string_view option, JvSpan<const double> xyz, Int nno, Int npg, Int ndim, Int nbsig,
+            JvSpan<const double> ni, JvSpan<double> epsi) {
+    for (Int i = 1; i <= nbsig * npg; ++i) epsi(i) = 0.0;
+    if (ndim != 2 && ndim != 3) return;
+    const Int ncomp = ndim == 2 ? 4 : 6;
+    const bool real = option.size() >= 16 && option[15] == 'R';
+    Int iepsr = 0, iepsf = 0, itemps = 0;
+    if (real) {
+        jevech("PEPSINR", "L", iepsr);
+    } else {
+        jevech("PEPSINF", "L", iepsf);
+        jevech("PINSTR", "L", itemps);
+    }
+    K8 nompar[4] = {K8("X"), K8("Y"), K8("Z"), K8("INST")};
+    if (ndim == 2) nompar[2] = K8("INST");
+    for (Int g = 1; g <= npg; ++g) {
+        double c[6] = {};
+        if (real) {
+            for (Int k = 0; k < ncomp; ++k) c[k] = zr(iepsr + nbsig * (g - 1) + k);
+        } else {
+            double valpar[4] = {};
+            for (Int n = 1; n <= nno; ++n)
+                for (Int i = 0; i < ndim; ++i) valpar[i] += ni(nno * (g - 1) + n) * xyz(ndim * (n - 1) + i + 1);
+            valpar[ndim] = zr(itemps);
+            for (Int k = 0; k < ncomp; ++k) {
+                Int ier = 0;
+                fointe("FM", zk8(iepsf + k).view(), ndim + 1, TextTable::of(nompar, 4), {valpar, 4}, c[k], ier);
+            }
+        }
+        for (Int k = 0; k < ncomp; ++k) epsi(nbsig * (g - 1) + k + 1) = k >= 3 ? 2.0 * c[k] : c[k];
     }
 }

@@ -4,6 +4,8 @@
 // ipoids, ivf, idfde: store addresses of the family's weights, shape values
 // and first derivatives (node after node, ndim per node, point after point).
 #pragma once
+#include <string_view>
+
 #include "vb/types.h"
 #include "vb/views.h"
 
@@ -33,3 +35,9 @@ double norsig(JvSpan<const double> sigma, Int nbsig);
 // Logarithmic strain of the displacements (tensor components).
 void epslmc(Int nno, Int ndim, Int nbsig, Int npg, Int ipoids, Int ivf, Int idfde, JvSpan<const double> xyz,
             JvSpan<const double> depl, JvSpan<double> epsm);
+// Initial strains imposed by the option (last character "R": real values of
+// PEPSINR, else functions of PEPSINF of X, Y (, Z) and the time of PINSTR)
+// at the points, engineering form (shears doubled). ni: nno shape values per
+// point; xyz(ndim, nno).
+void epsimc(std::string_view option, JvSpan<const double> xyz, Int nno, Int npg, Int ndim, Int nbsig,
+            JvSpan<const double> ni, JvSpan<double> epsi);

@@ -7,6 +7,7 @@
 
 #include "../helpers/fatal_capture.h"
 #include "element_context_fake.h"
+#include "function_builders.h"
 #include "elements/reference_elements.h"
 #include "elements/solid_strains.h"
 #include "jeveux/jeveux.h"
@@ -213,6 +214,72 @@ TEST(SolidStrains, LogarithmicHoopStrain) {
         EXPECT_NEAR(e[4 * pt + 1], 0.0, 1e-13);
         EXPECT_NEAR(e[4 * pt + 2], std::log(1 + a), 1e-13);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolidStrains, InitialStrainsFromRealValues) {
+    struct Case {
+        Int ndim, nbsig, npg;
+        std::vector<double> values;    // nbsig per point
+        std::vector<double> expected;  // engineering strains
+    };
+    const Case cases[] = {
+        // Pure shear given as the tensor component gamma / 2: gamma.
+        {2, 4, 2, {0, 0, 0, 0.015, 1, 2, 3, 4}, {0, 0, 0, 0.03, 1, 2, 3, 8}},
+        {3, 6, 1, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 8, 10, 12}},
+    };
+    for (const Case& c : cases) {
+        JvSpan<double> v;
+        wkvect("&&EPSIMC.EPSINR", "V V R", Int(c.values.size()), v);
+        for (Int k = 1; k <= v.size(); ++k) v(k) = c.values[k - 1];
+        Int adr = 0;
+        jeveuo("&&EPSIMC.EPSINR", "L", adr);
+        set_element_parameters({{"PEPSINR", adr}});
+        std::vector<double> out(c.nbsig * c.npg, NAN);
+        const double xyz[24] = {}, ni[54] = {};
+        epsimc("CHAR_MECA_EPSI_R", {xyz, 24}, 8, c.npg, c.ndim, c.nbsig, {ni, 54}, {out.data(), Int(out.size())});
+        for (std::size_t k = 0; k < out.size(); ++k) EXPECT_EQ(out[k], c.expected[k]) << c.ndim << " " << k;
+        jedetr("&&EPSIMC.EPSINR");
+    }
+}
+
+// Functions of X, Y, Z and INST at the points of a hexahedron.
+TEST(SolidStrains, InitialStrainsFromFunctions) {
+    vbtest::make_function("EPSI_X", {0, 10}, {0, 10}, "LIN LIN", "EE", "X");
+    vbtest::make_function("EPSI_Y", {0, 10}, {0, 20}, "LIN LIN", "EE", "Y");
+    vbtest::make_function("EPSI_Z", {0, 10}, {0, -10}, "LIN LIN", "EE", "Z");
+    vbtest::make_function("EPSI_T", {0, 10}, {1, 11}, "LIN LIN", "EE", "INST");
+    JvSpan<K8> names;
+    wkvect("&&EPSIMC.EPSINF", "V V K8", 6, names);
+    const char* fn[6] = {"EPSI_X", "EPSI_Y", "EPSI_Z", "EPSI_T", "EPSI_X", "EPSI_Z"};
+    for (Int k = 1; k <= 6; ++k) names(k) = std::string_view(fn[k - 1]);
+    JvSpan<double> t;
+    wkvect("&&EPSIMC.INST", "V V R", 1, t);
+    t(1) = 2.5;
+    Int af = 0, at = 0;
+    jeveuo("&&EPSIMC.EPSINF", "L", af);
+    jeveuo("&&EPSIMC.INST", "L", at);
+    set_element_parameters({{"PEPSINF", af}, {"PINSTR", at}});
+
+    const Family f = family("HE8", "FPG8");
+    std::vector<double> x, u;
+    const double g[3][3] = {};
+    cell_and_field("HE8", g, x, u);
+    std::vector<double> out(6 * f.npg, NAN);
+    epsimc("CHAR_MECA_EPSI_F", {x.data(), 24}, 8, f.npg, 3, 6, {&zr(f.ivf), 8 * f.npg},
+           {out.data(), Int(out.size())});
+    for (Int pt = 0; pt < f.npg; ++pt) {
+        double p[3] = {};
+        for (Int n = 0; n < 8; ++n)
+            for (Int i = 0; i < 3; ++i) p[i] += zr(f.ivf + 8 * pt + n) * x[3 * n + i];
+        const double expected[6] = {p[0], 2 * p[1], -p[2], 2 * 3.5, 2 * p[0], -2 * p[2]};
+        for (Int k = 0; k < 6; ++k) EXPECT_NEAR(out[6 * pt + k], expected[k], 1e-12) << pt << " " << k;
+    }
+    jedetr("&&EPSIMC.EPSINF");
+    jedetr("&&EPSIMC.INST");
 }
 
 }  // namespace
