@@ -9,6 +9,7 @@
 #include "element_context_fake.h"
 #include "function_builders.h"
 #include "elements/reference_elements.h"
+#include "comport_prep/behaviour_strain.h"
 #include "elements/solid_strains.h"
 #include "jeveux/jeveux.h"
 
@@ -280,6 +281,26 @@ TEST(SolidStrains, InitialStrainsFromFunctions) {
     }
     jedetr("&&EPSIMC.EPSINF");
     jedetr("&&EPSIMC.INST");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolidStrains, StrainTypeOfOptions) {
+    struct Case {
+        const char* option;
+        Int kind;
+        bool meca;
+    };
+    for (const Case& c : {Case{"EPSI_ELGA", 1, false}, Case{"EPME_ELGA", 1, true}, Case{"EPSG_ELGA", 2, false},
+                          Case{"EPSL_ELGA", 3, false}, Case{"EPMG_ELGA", 2, true}, Case{"SIEF_ELGA", 0, false}}) {
+        Int kind = -1;
+        bool meca = !c.meca;
+        getstraintype(c.option, kind, meca);
+        EXPECT_EQ(kind, c.kind) << c.option;
+        EXPECT_EQ(meca, c.meca) << c.option;
+    }
 }
 
 }  // namespace
