@@ -1,7 +1,8 @@
 # GoogleTest units: one executable per folder of tests/unit, run under CTest.
 # Each executable starts an embedded interpreter with the stand-in driving
 # package registered (tests/support/gtest_main.cpp), as a run does.
-add_library(vb_gtest_main STATIC tests/support/gtest_main.cpp tests/support/mesh_fixture.cpp)
+add_library(vb_gtest_main STATIC tests/support/gtest_main.cpp tests/support/mesh_fixture.cpp
+            tests/support/function_builders.cpp)
 target_link_libraries(vb_gtest_main PUBLIC vimbo_all Python3::Python GTest::gtest)
 target_include_directories(vb_gtest_main PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(vb_gtest_main PRIVATE

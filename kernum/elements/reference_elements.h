@@ -73,9 +73,34 @@ struct ElrfShapeOut {
 };
 
 // Values of the shape functions of a reference element at a point of the
-// reference space (ndim coordinates), one per node in node order. Segments,
-// triangles and quadrangles.
+// reference space (ndim coordinates), one per node in node order.
 void elrfvf(std::string_view elrefz, JvSpan<const double> x, JvSpan<double> ff, const ElrfShapeOut& out = {});
 // First derivatives at the point: dff(i, k), 3 rows per node, derivative of
 // the function of node k along coordinate i; rows beyond ndim are not written.
 void elrfdf(std::string_view elrefz, JvSpan<const double> x, JvSpan<double> dff, const ElrfShapeOut& out = {});
+// Second derivatives at the point: dff2(i, j, k), a 3 x 3 block per node
+// (9 x nno reals whatever the dimension; dimd is the size of the caller's
+// array), only the leading ndim x ndim block written. Segments, triangles,
+// quadrangles and TE4 only: any other element writes nothing and returns
+// nno = ndim = 0.
+void elrfd2(std::string_view elrefz, JvSpan<const double> x, Int dimd, JvSpan<double> dff2,
+            const ElrfShapeOut& out = {});
+
+// Limits of the element-reference objects: points per family, nodes.
+inline constexpr Int kMaxFamilyPoints = 1000;
+inline constexpr Int kMaxNodes = 27;
+
+// Builds, once per run, the objects "&INEL.<elrefe>.ELRA_I" and ".ELRA_R" of
+// a reference element: for each Gauss family the weights, the points, the
+// shape functions with their first and second derivatives at the points, and
+// the Gauss-to-node matrix. liobj receives the two names (nbobj = 2) in any
+// case.
+void jni002(std::string_view elrefa, Int nmaxob, TextTable liobj, Int& nbobj);
+// Gauss-to-node matrix of one family: mganos(1) = nno, mganos(2) = npg, then
+// node after node the npg coefficients of the node (2 + nno x npg reals).
+void inmat4(std::string_view elrefa, Int nno, Int nnos, Int npg, std::string_view nofpg, JvSpan<double> mganos);
+// Points-to-vertices matrix of a family: mganos(p, s), 1000 x 27 by columns.
+void inmat6(std::string_view elrefa, std::string_view fapg, JvSpan<double> mganos);
+// Extends a points-to-vertices matrix to all nodes: a non-vertex node takes
+// the linear interpolation of the vertices at its position.
+void inmat5(std::string_view elrefa, Int nno, Int nnos, Int npg, JvSpan<const double> mganos, JvSpan<double> mgano2);

@@ -12,3 +12,6 @@ void dfmdf(Int n, JvSpan<const double> t, JvSpan<double> d);
 // s, e: 6 components without the sqrt(2) factor. s1 = largest principal value
 // of s, e1 = u.e.u with u its unit eigenvector; both 0 when s1 is not positive.
 void epdcp(JvSpan<const double> s, JvSpan<const double> e, double& s1, double& e1);
+// Eigenvalues and unit eigenvectors (columns of v) of a symmetric 3 x 3
+// matrix, by cyclic Jacobi rotations.
+void sym3_eigen(const double (&a0)[3][3], double (&val)[3], double (&v)[3][3]);

@@ -15,6 +15,11 @@ that every text fills its placeholders with those arguments.
 ARGUMENTS = {
     "ALGORITH2_23": "k1",
     "ALGORITH2_24": "k1",
+    "ALGORITH5_19": "",
+    "ELEMENTS2_34": "",
+    "ELEMENTS_11": "",
+    "ELEMENTS_90": "",
+    "ELEMENTS2_58": "",
     "APPELMPI_1": "i2",
     "APPELMPI_2": "i2",
     "APPELMPI_5": "",
@@ -824,6 +829,11 @@ TEXTS = {
     # --- ALGORITH2, MODELISA, PREPOST, TABLE0 ------------------------------------
     "ALGORITH2_23": "Unknown cell type {k1}.",
     "ALGORITH2_24": "Unknown cell type {k1}.",
+    "ALGORITH5_19": "Singular matrix: its determinant is zero.",
+    "ELEMENTS2_34": "Unknown mode of the matrix-vector product.",
+    "ELEMENTS_11": "The quadratic strain is computed only for plane strain, plane stress and axisymmetric elements in the plane.",
+    "ELEMENTS_90": "The element type has no number of stress components.",
+    "ELEMENTS2_58": "The reference coordinates of a point could not be found: no convergence of the Newton iterations.",
     "MODELISA2_5": "The function {k1} is a formula: it cannot be used here.",
     "MODELISA4_69": "No free name is left (last number: {i1}).",
     "MODELISA4_77": "{k1} the coordinate section {k2} follows a section {k3}: all the coordinates of a mesh file have one dimension.",

@@ -41,23 +41,6 @@ std::vector<std::string> logged_keys() {
     return k;
 }
 
-void make_function(std::string_view name, const std::vector<double>& x, const std::vector<double>& y,
-                   std::string_view interp, std::string_view prol, std::string_view param, std::string_view kind) {
-    JvSpan<K24> p;
-    wkvect(fobj(name, ".PROL"), "G V K24", 6, p);
-    p(1) = std::string_view(kind);
-    p(2) = interp;
-    p(3) = param;
-    p(4) = std::string_view("TOUTRESU");
-    p(5) = prol;
-    p(6) = name;
-    const Int n = Int(x.size());
-    JvSpan<double> v;
-    wkvect(fobj(name, ".VALE"), "G V R", Int(x.size() + y.size()), v);
-    for (Int i = 1; i <= n; ++i) v(i) = x[i - 1];
-    for (Int i = 1; i <= Int(y.size()); ++i) v(n + i) = y[i - 1];
-}
-
 void make_nappe(std::string_view name, std::string_view param, const std::vector<double>& pvals,
                 std::string_view var, const std::vector<std::vector<double>>& xs,
                 const std::vector<std::vector<double>>& ys, std::string_view interp, std::string_view prol) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../helpers/fatal_capture.h"
+#include "function_builders.h"
 #include "jeveux/jeveux.h"
 #include "utilitai/functions.h"
 
@@ -26,9 +27,7 @@ void clear_log();
 std::vector<std::string> logged_keys();
 
 // A real function of one variable on the global base.
-void make_function(std::string_view name, const std::vector<double>& x, const std::vector<double>& y,
-                   std::string_view interp = "LIN LIN", std::string_view prol = "EE",
-                   std::string_view param = "X", std::string_view kind = "FONCTION");
+using vbtest::make_function;
 // A two-variable function: members (x, y) for each parameter value.
 void make_nappe(std::string_view name, std::string_view param, const std::vector<double>& pvals,
                 std::string_view var, const std::vector<std::vector<double>>& xs,
