@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "vb/types.h"
+#include "vb/views.h"
 
 struct NumeEquaCrsdArgs {
     std::optional<bool> constant_flag;  // true: .PRNO of constant length
@@ -56,3 +57,9 @@ struct NumeEquaGeneCrsdArgs {
 // members are sized for the generalised numbering to fill.
 void nume_equa_gene_crsd(std::string_view nume_equaz, std::string_view base, Int nb_equa, Int nb_sstr, Int nb_link,
                          const NumeEquaGeneCrsdArgs& a = {});
+
+// Recreates .DEEQ (2 * neq integers on base "G" or "V") of the NUME_EQUA
+// nume from member 1 of its .PRNO: for each node, the j-th of the ncmp
+// components of corr2 (catalogue numbers, in that order) present at the node
+// gets equation .NUEQ(first position - 1 + j), whose pair is (node, number).
+void pteequ(std::string_view nume, std::string_view base, Int neq, Int igd, Int ncmp, JvSpan<const Int> corr2);
