@@ -201,3 +201,20 @@ void pteequ(std::string_view nume, std::string_view base, Int neq, Int igd, Int 
     }
     jedema();
 }
+
+void nueq_chck(std::string_view nume_equaz, const NueqChckArgs& a) {
+    const std::string nueq_name = nm(nume_equaz, 19, ".NUEQ");
+    Int n = 0, ndeeq = 0;
+    jelira(nueq_name, "LONMAX", n);
+    jelira(nm(nume_equaz, 19, ".DEEQ"), "LONMAX", ndeeq);
+    if (ndeeq != 2 * n) {
+        if (a.l_error) utmess("F", "CHAMPS_20");
+        ASSERT_T(false, ".false.");
+    }
+    if (a.nb_equaz) *a.nb_equaz = n;
+    if (a.l_subs) {
+        JvSpan<Int> nueq;
+        jeveuo(nueq_name, "L", nueq);
+        for (Int i = 1; i <= n; ++i) ASSERT_T(nueq(i) == i, "p_nueq(i_equa) .eq. i_equa");
+    }
+}

@@ -1,7 +1,8 @@
 // Builders of nodal fields: a field of zeros on chosen components of chosen
 // nodes (cnocre), and a field made from a per-node description of components
 // and values (affeno fills the description one node at a time, afchno makes
-// the numbering and the field).
+// the numbering and the field), and the copy of a field onto another
+// numbering (chnucn).
 #include <string>
 #include <vector>
 
@@ -129,6 +130,113 @@ void afchno(std::string_view chamn, std::string_view base, std::string_view gran
     if (nb_cmp > 0) {
         vb_deallocate(field_to_cata);
         vb_deallocate(names);
+    }
+    jedema();
+}
+
+namespace {
+
+// Member "&MAILLA" of .PRNO of the numbering nume.
+JvSpan<Int> mesh_member(const K19& nume) {
+    Int imesh = 0;
+    jenonu(jexnom(std::string(nume.view()) + ".LILI", "&MAILLA"), imesh);
+    JvSpan<Int> prno;
+    jeveuo(jexnum(std::string(nume.view()) + ".PRNO", imesh), "L", prno);
+    return prno;
+}
+
+// Number of the components of the coded set dg up to component c.
+Int rank_in_node(const Int* dg, Int c) {
+    Int r = 0;
+    for (Int i = 1; i <= c; ++i)
+        if (exisdg(dg, i)) ++r;
+    return r;
+}
+
+}  // namespace
+
+void chnucn(std::string_view chin, std::string_view nume_ddl, Int ncorr, const TextTable& tcorr, std::string_view base,
+            std::string_view chout) {
+    jemarq();
+    const K19 in(chin), out(chout);
+    K8 gd1, gd2, tsca;
+    dismoi("NOM_GD", in, "CHAM_NO", {.repk = gd1});
+    K24 r;
+    dismoi("NUME_EQUA", in, "CHAM_NO", {.repk = r});
+    const K19 nu1(r.sub(1, 19));
+    K19 nu2(std::string_view(K24(nume_ddl).sub(1, 14)));
+    fassign(nu2.sub_out(15, 19), ".NUME");
+    dismoi("NOM_GD", nu2, "NUME_EQUA", {.repk = gd2});
+    dismoi("TYPE_SCA", gd1, "GRANDEUR", {.repk = tsca});
+    if (!(tsca == "R")) utmess("F", "CALCULEL_92", {.sk = in.view()});
+    dismoi("TYPE_SCA", gd2, "GRANDEUR", {.repk = tsca});
+    if (!(tsca == "R")) utmess("F", "CALCULEL_93", {.sk = nu2.view()});
+
+    nueq_chck(nu1, {.l_subs = true});
+    nueq_chck(nu2, {.l_subs = true});
+    const JvSpan<Int> prno1 = mesh_member(nu1), prno2 = mesh_member(nu2);
+    JvSpan<K24> refn1, refn2;
+    jeveuo(std::string(nu1.view()) + ".REFN", "L", refn1);
+    jeveuo(std::string(nu2.view()) + ".REFN", "L", refn2);
+    ASSERT_T(refn1(1).sub(1, 8) == refn2(1).sub(1, 8), "ma .eq. repk");
+    K8 ma(refn1(1).sub(1, 8));
+
+    Int igd1 = 0, igd2 = 0, nec1 = 0, nec2 = 0, ncmp2 = 0;
+    dismoi("NUM_GD", gd1, "GRANDEUR", {.repi = &igd1});
+    dismoi("NUM_GD", gd2, "GRANDEUR", {.repi = &igd2});
+    dismoi("NB_EC", gd1, "GRANDEUR", {.repi = &nec1});
+    dismoi("NB_EC", gd2, "GRANDEUR", {.repi = &nec2});
+    dismoi("NB_CMP_MAX", gd2, "GRANDEUR", {.repi = &ncmp2});
+    std::vector<Int> corr(std::size_t(ncmp2 + 1), 0);
+    if (ncorr == 0) {
+        ASSERT_T(igd1 == igd2, "gd1 .eq. gd2");
+        for (Int c = 1; c <= ncmp2; ++c) corr[std::size_t(c)] = c;
+    } else {
+        ASSERT_T(ncorr == 2 * (ncorr / 2), "ncorr .eq. 2*(ncorr/2)");
+        JvSpan<K8> cata1, cata2;
+        jeveuo(jexnum("&CATA.GD.NOMCMP", igd1), "L", cata1);
+        jeveuo(jexnum("&CATA.GD.NOMCMP", igd2), "L", cata2);
+        const auto position = [](const JvSpan<K8>& cata, std::string_view name) {
+            for (Int i = 1; i <= cata.size(); ++i)
+                if (cata(i) == K8(name)) return i;
+            return Int(0);
+        };
+        for (Int p = 1; p <= ncorr / 2; ++p) {
+            const Int c2 = position(cata2, tcorr.get(2 * p));
+            if (c2 > 0) corr[std::size_t(c2)] = position(cata1, tcorr.get(2 * p - 1));
+        }
+    }
+
+    // Every check is made before the target is written.
+    const std::string o(out.view());
+    Int iexi = 0;
+    jeexin(o + ".REFE", iexi);
+    if (iexi != 0) detrsd("CHAMP_GD", out);
+    Int neq2 = 0;
+    dismoi("NB_EQUA", nu2, "NUME_EQUA", {.repi = &neq2});
+    const std::string key = std::string(base.substr(0, 1)) + " V ";
+    JvSpan<K24> refe;
+    wkvect(o + ".REFE", key + "K24", 4, refe);
+    jeecra(o + ".REFE", "DOCU", "CHNO");
+    refe(2) = K24(nu2.view());
+    JvSpan<double> vale2, vale1;
+    wkvect(o + ".VALE", key + "R", neq2, vale2);
+    jeveuo(std::string(in.view()) + ".VALE", "L", vale1);
+
+    Int nbno = 0;
+    dismoi("NB_NO_MAILLA", ma, "MAILLAGE", {.repi = &nbno});
+    for (Int ino = 1; ino <= nbno; ++ino) {
+        const Int at1 = (ino - 1) * (nec1 + 2), at2 = (ino - 1) * (nec2 + 2);
+        if (prno1(at1 + 2) == 0 || prno2(at2 + 2) == 0) continue;
+        Int j2 = 0;
+        for (Int c2 = 1; c2 <= ncmp2; ++c2) {
+            if (!exisdg(&prno2(at2 + 3), c2)) continue;
+            ++j2;
+            const Int c1 = corr[std::size_t(c2)];
+            if (c1 == 0 || !exisdg(&prno1(at1 + 3), c1)) continue;
+            const Int j1 = rank_in_node(&prno1(at1 + 3), c1);
+            vale2(prno2(at2 + 1) - 1 + j2) = vale1(prno1(at1 + 1) - 1 + j1);
+        }
     }
     jedema();
 }

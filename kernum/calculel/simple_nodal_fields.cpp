@@ -213,6 +213,14 @@ void cnscno(std::string_view cnsz, std::string_view nume_equaz, TextOut prol0, s
     jeveuo(obj(cns, ".CNSL"), "E", jcnsl);
     const K8 ma = cnsk(1), gd = cnsk(2);
     const Int nbno = cnsd(1), ncmp = cnsd(2);
+    // A field whose sizes disagree with its mesh or with each other would be
+    // read and written past its slots.
+    Int nbno_mesh = 0, lenv = 0, lenl = 0;
+    dismoi("NB_NO_MAILLA", ma, "MAILLAGE", {.repi = &nbno_mesh});
+    jelira(obj(cns, ".CNSV"), "LONMAX", lenv);
+    jelira(obj(cns, ".CNSL"), "LONMAX", lenl);
+    ASSERT_T(nbno == nbno_mesh, "nbno .eq. nbno_mesh");
+    ASSERT_T(cnsc.size() >= ncmp && lenv >= nbno * ncmp && lenl >= nbno * ncmp, "lonmax .ge. nbno*ncmp");
     const bool parallel = isParallelMesh(ma);
     Int nec = 0, ncmpmx = 0, igd = 0;
     K8 tsca;

@@ -73,6 +73,14 @@ void affeno(Int ioc, Int ino, const TextTable& nomcmp, Int n, const TextTable& n
             JvSpan<const double> val, const TextTable& kval, JvSpan<Int> desc, JvSpan<double> valr,
             const TextTable& valk, std::string_view typval, Int nec);
 
+// Copies the real nodal field chin onto the DOF numbering nume_ddl (14) as the
+// new field chout on base "G" or "V": value by node and component, through
+// ncorr names read as pairs (source component, target component) when ncorr
+// > 0 (else both quantities are one). Target equations without a source
+// value keep zero.
+void chnucn(std::string_view chin, std::string_view nume_ddl, Int ncorr, const TextTable& tcorr, std::string_view base,
+            std::string_view chout);
+
 struct AfchnoValues {
     std::optional<JvSpan<const double>> rval;
     std::optional<JvSpan<const Complex>> cval;

@@ -359,3 +359,75 @@ TEST_F(NodalFields, IdenticalNumberingsOfOneCommandAreShared) {
     for (const char* n : {"RESNODAL.CNS", "RESNODAL.CNS2", "RESNODAL.CNS3"}) detrsd("CHAM_NO", n);
     for (const char* n : {"RESNODAL.NUME000000", "RESNODAL.NUME000001"}) detrsd("NUME_EQUA", n);
 }
+
+TEST_F(NodalFields, MalformedSimpleFieldsAreRefusedBeforeAnyWriting) {
+    struct Case {
+        const char* what;
+        const char* object;
+        Int item;  // item of .CNSD to change, or 0 for the first component name
+        const char* assertion;
+    };
+    for (const Case& c : {Case{"node count", ".CNSD", 1, "nbno .eq. nbno_mesh"},
+                          Case{"component count", ".CNSD", 2, "lonmax .ge. nbno*ncmp"},
+                          Case{"component name", ".CNSC", 0, "icmp .gt. 0"}}) {
+        SCOPED_TRACE(c.what);
+        make_cns("CNS", "MTRI", "DEPL_R", {"DX", "DY"}, {{{1, 1}, 1.0}, {{2, 2}, 2.0}});
+        if (c.item > 0) {
+            JvSpan<Int> d;
+            jeveuo("CNS                .CNSD", "E", d);
+            d(c.item) += 1;
+        } else {
+            JvSpan<K8> n;
+            jeveuo("CNS                .CNSC", "E", n);
+            n(1) = K8("TEMP");
+        }
+        Int iret = -1;
+        EXPECT_KERNEL_ASSERT(convert("CNS", "NUMA", "NON", "CNO", "F", iret), c.assertion);
+        EXPECT_FALSE(exists("CNO                .REFE"));
+        EXPECT_FALSE(exists("CNO                .VALE"));
+        EXPECT_FALSE(exists("NUMA               .PRNO"));
+    }
+}
+
+TEST_F(NodalFields, CopyOntoAnotherNumbering) {
+    // Source: DX at every node of the triangle mesh, DY at node 2.
+    make_cns("CNS", "MTRI", "DEPL_R", {"DX", "DY"}, {{{1, 1}, 1.0}, {{2, 1}, 2.0}, {{2, 2}, 20.0}, {{3, 1}, 3.0}});
+    Int iret = -1;
+    convert("CNS", " ", "NON", "CNO", "F", iret);
+    // Targets: DX, DY at every node (DEPL_R), PRES at every node (PRES_R).
+    Slots both, pres;
+    for (Int ino = 1; ino <= 3; ++ino) {
+        both[{ino, 1}] = both[{ino, 2}] = 9.0;
+        pres[{ino, 1}] = 9.0;
+    }
+    make_cns("CNS2", "MTRI", "DEPL_R", {"DX", "DY"}, both);
+    convert("CNS2", "NDDLD         .NUME", "NON", "CNO2", "F", iret);
+    make_cns("CNS3", "MTRI", "PRES_R", {"PRES"}, pres);
+    convert("CNS3", "NDDLP         .NUME", "NON", "CNOA", "F", iret);
+    detrsd("CHAM_NO", "CNOA");
+    chnucn("CNO", "NDDLD", 0, {}, "V", "CNOA");
+    EXPECT_EQ(std::string(refe2("CNOA").sub(1, 19)), "NDDLD         .NUME");
+    EXPECT_EQ(cno_values("CNOA"), (std::vector<std::string>{"1", "0", "2", "20", "3", "0"}));
+    K8 corr[4] = {"DY", "CISA", "DX", "PRES"};
+    chnucn("CNO", "NDDLP", 4, TextTable::of(corr, 4), "V", "CNOA");  // replaces the field
+    EXPECT_EQ(cno_values("CNOA"), (std::vector<std::string>{"1", "2", "3"}));
+
+    EXPECT_KERNEL_ASSERT(chnucn("CNO", "NDDLP", 0, {}, "V", "CNO2"), "gd1 .eq. gd2");
+    EXPECT_KERNEL_ASSERT(chnucn("CNO", "NDDLP", 3, TextTable::of(corr, 3), "V", "CNO2"), "ncorr .eq. 2*(ncorr/2)");
+    make_cns("CNS3", "MNOD", "DEPL_R", {"DX"}, {{{1, 1}, 1.0}});
+    convert("CNS3", "NDDLM         .NUME", "NON", "CNOA", "F", iret);
+    EXPECT_KERNEL_ASSERT(chnucn("CNO", "NDDLM", 0, {}, "V", "CNO2"), "ma .eq. repk");
+    make_cns("CNS3", "MTRI", "DEPL_C", {"DX"}, {{{1, 1}, 1.0}});
+    convert("CNS3", "NDDLC         .NUME", "NON", "CNOA", "F", iret);
+    EXPECT_FATAL_KEY(chnucn("CNOA", "NDDLD", 0, {}, "V", "CNO2"), "CALCULEL_92");
+    EXPECT_FATAL_KEY(chnucn("CNO", "NDDLC", 0, {}, "V", "CNO2"), "CALCULEL_93");
+    // A renumbered source is refused before anything is written.
+    JvSpan<Int> nueq;
+    jeveuo(std::string(refe2("CNO").sub(1, 19)) + ".NUEQ", "E", nueq);
+    std::swap(nueq(1), nueq(2));
+    detrsd("CHAM_NO", "CNO2");
+    EXPECT_KERNEL_ASSERT(chnucn("CNO", "NDDLD", 0, {}, "V", "CNO2"), "p_nueq(i_equa) .eq. i_equa");
+    EXPECT_FALSE(exists("CNO2               .VALE"));
+    for (const char* n : {"NDDLD         .NUME", "NDDLP         .NUME", "NDDLM         .NUME", "NDDLC         .NUME"})
+        detrsd("NUME_EQUA", n);
+}
