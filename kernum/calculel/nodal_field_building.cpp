@@ -2,7 +2,7 @@
 // nodes (cnocre), and a field made from a per-node description of components
 // and values (affeno fills the description one node at a time, afchno makes
 // the numbering and the field), and the copy of a field onto another
-// numbering (chnucn).
+// numbering (chnucn) or by a rigid motion (chtpcn).
 #include <string>
 #include <vector>
 
@@ -14,6 +14,8 @@
 #include "jeveux/jeveux.h"
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
+#include "utilitai/geometry.h"
+#include "utilitai/text_coding.h"
 
 void cnocre(std::string_view maz, std::string_view nomgdz, Int nbno, JvSpan<const Int> linoeu, Int ncmp,
             const TextTable& licmp, JvSpan<const Int> cmpmsk, std::string_view basez, std::string_view nume_equaz,
@@ -237,6 +239,63 @@ void chnucn(std::string_view chin, std::string_view nume_ddl, Int ncorr, const T
             const Int j1 = rank_in_node(&prno1(at1 + 3), c1);
             vale2(prno2(at2 + 1) - 1 + j2) = vale1(prno1(at1 + 1) - 1 + j1);
         }
+    }
+    jedema();
+}
+
+void chtpcn(std::string_view chin, JvSpan<const double> trans, double dist_refe, double crit, double prec,
+            std::string_view base, std::string_view chout) {
+    jemarq();
+    const K19 in(chin), out(chout);
+    copisd("CHAMP_GD", base, in, out);
+    K24 r;
+    dismoi("NUME_EQUA", in, "CHAM_NO", {.repk = r});
+    const K19 nu1(r.sub(1, 19));
+    dismoi("NUME_EQUA", out, "CHAM_NO", {.repk = r});
+    const K19 nu2(r.sub(1, 19));
+    nueq_chck(nu1, {.l_subs = true});
+    nueq_chck(nu2, {.l_subs = true});
+    K8 ma, gd;
+    dismoi("NOM_MAILLA", in, "CHAM_NO", {.repk = ma});
+    dismoi("NOM_GD", in, "CHAM_NO", {.repk = gd});
+    Int nbno = 0, nec = 0;
+    dismoi("NB_NO_MAILLA", ma, "MAILLAGE", {.repi = &nbno});
+    dismoi("NB_EC", gd, "GRANDEUR", {.repi = &nec});
+    const JvSpan<Int> prno = mesh_member(nu1);
+    JvSpan<double> v1, v2;
+    jeveuo(std::string(in.view()) + ".VALE", "L", v1);
+    jeveuo(std::string(out.view()) + ".VALE", "E", v2);
+    const auto first_equation = [&](Int ino) { return prno((ino - 1) * (nec + 2) + 2) == 0 ? 0 : prno((ino - 1) * (nec + 2) + 1); };
+    Int n1 = 0, n2 = 0;
+    for (Int ino = 1; ino <= nbno; ++ino) {
+        const Int e = first_equation(ino);
+        if (e > 0 && std::abs(v1(e)) > crit) ++n1;
+    }
+    for (Int ino = 1; ino <= nbno; ++ino) {
+        const Int e = first_equation(ino);
+        if (e == 0) continue;
+        Int nbant = 0, ante = 0;
+        antece(ino, ma, trans, dist_refe, prec, nbant, ante);
+        if (nbant > 1) utmess("F", "CALCULEL2_7");
+        // An antecedent that carries no equation has no value to give.
+        const Int ea = nbant == 1 ? first_equation(ante) : 0;
+        const double v = ea > 0 ? v1(ea) : 0.0;
+        if (std::abs(v) <= crit) {
+            v2(e) = 0.0;
+        } else {
+            v2(e) = v;
+            ++n2;
+        }
+    }
+    if (n2 < n1 && n2 > n1 / 2) {
+        K8 lost, total;
+        codent(n1 - n2, "D0", lost);
+        codent(n1, "D0", total);
+        utmess("A", "CALCULEL2_8", {.valk = {lost.view(), total.view()}});
+    } else if (n2 < n1 / 2) {
+        utmess("A", "CALCULEL2_9");
+    } else if (n2 > n1) {
+        utmess("F", "CALCULEL2_10");
     }
     jedema();
 }

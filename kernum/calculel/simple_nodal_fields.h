@@ -81,6 +81,14 @@ void affeno(Int ioc, Int ino, const TextTable& nomcmp, Int n, const TextTable& n
 void chnucn(std::string_view chin, std::string_view nume_ddl, Int ncorr, const TextTable& tcorr, std::string_view base,
             std::string_view chout);
 
+// Real nodal field chout (base "G" or "V"): a copy of chin whose first
+// equation at each node takes the value of the node that the rigid motion
+// trans (see antece) brings onto it (zero without antecedent or at most
+// threshold crit in absolute value). Several antecedents stop the run; fewer
+// non-zero values than before give an alarm, more stop the run.
+void chtpcn(std::string_view chin, JvSpan<const double> trans, double dist_refe, double crit, double prec,
+            std::string_view base, std::string_view chout);
+
 struct AfchnoValues {
     std::optional<JvSpan<const double>> rval;
     std::optional<JvSpan<const Complex>> cval;

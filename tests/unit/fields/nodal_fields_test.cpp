@@ -1,12 +1,14 @@
 // Simple nodal fields and nodal fields: creation, the round trip nodal field
 // -> simple -> nodal on a mesh of mixed cell types, conversions on a given
 // numbering with their completions and refusals, and the builders.
+#include <array>
 #include <cmath>
 
 #include "../sys/sys_support.h"
 #include "calculel/field_components.h"
 #include "calculel/simple_nodal_fields.h"
 #include "fields_support.h"
+#include "mesh_fixture.h"
 #include "utilitai/data_structures.h"
 
 using namespace fld;
@@ -430,4 +432,68 @@ TEST_F(NodalFields, CopyOntoAnotherNumbering) {
     EXPECT_FALSE(exists("CNO2               .VALE"));
     for (const char* n : {"NDDLD         .NUME", "NDDLP         .NUME", "NDDLM         .NUME", "NDDLC         .NUME"})
         detrsd("NUME_EQUA", n);
+}
+
+TEST_F(NodalFields, FieldMovedByARigidMotion) {
+    static bool made = false;
+    if (!made) {
+        made = true;
+        meshfix::MeshSpec sq;  // a square turned by 45 degrees; MSQ5 adds node 5 on node 1
+        sq.coords = {1, 0, 0, 0, 1, 0, -1, 0, 0, 0, -1, 0};
+        sq.cell_types = {"QUAD4"};
+        sq.connectivity = {{1, 2, 3, 4}};
+        meshfix::make_mesh("MSQ", sq);
+        sq.coords.insert(sq.coords.end(), {1, 0, 0});
+        meshfix::make_mesh("MSQ5", sq);
+        meshfix::MeshSpec line;  // nodes at x = 0 .. 4
+        for (Int i = 0; i < 5; ++i) line.coords.insert(line.coords.end(), {double(i), 0, 0});
+        line.cell_types = {"SEG2", "SEG2", "SEG2", "SEG2"};
+        line.connectivity = {{1, 2}, {2, 3}, {3, 4}, {4, 5}};
+        meshfix::make_mesh("MLINE", line);
+    }
+    vbtest::py_exec(
+        "from code_vimbo.testing import make_command\n"
+        "MOVECMD = make_command('DEMO', {})\n"
+        "MOVEDIST = make_command('DEMO', {'DIST_REFE': 100.0})\n");
+    const auto field = [&](const std::string& mesh, Int nbno, const std::string& cno) {
+        Slots s;
+        for (Int ino = 1; ino <= nbno; ++ino) s[{ino, 1}] = double(ino);
+        make_cns("CNS", mesh, "PRES_R", {"PRES"}, s);
+        Int iret = -1;
+        convert("CNS", " ", "NON", cno, "F", iret);
+    };
+    field("MSQ", 4, "CNO");
+    field("MLINE", 5, "CNO2");
+    field("MSQ5", 4, "CNS3");
+    struct Case {
+        const char* cno;
+        std::array<double, 6> motion;
+        const char* command;
+        std::vector<std::string> vale;
+        const char* alarm;
+        std::vector<std::string> args;
+    };
+    const double quarter = std::acos(0.0);
+    for (const Case& c :
+         {Case{"CNO", {0, 0, 0, quarter, 0, 0}, "MOVECMD", {"4", "1", "2", "3"}, "", {}},
+          Case{"CNO2", {1, 0, 0, 0, 0, 0}, "MOVECMD", {"0", "1", "2", "3", "4"}, "CALCULEL2_8", {"00000001", "00000005"}},
+          Case{"CNO2", {4, 0, 0, 0, 0, 0}, "MOVECMD", {"0", "0", "0", "0", "1"}, "CALCULEL2_9", {}},
+          Case{"CNO2", {0.01, 0, 0, 0, 0, 0}, "MOVECMD", {"0", "0", "0", "0", "0"}, "CALCULEL2_9", {}},
+          Case{"CNO2", {0.01, 0, 0, 0, 0, 0}, "MOVEDIST", {"1", "2", "3", "4", "5"}, "", {}}}) {
+        SCOPED_TRACE(std::string(c.cno) + " " + std::to_string(c.motion[0]) + " " + c.command);
+        vbtest::CurrentCommand cmd(c.command);
+        clear_log();
+        chtpcn(c.cno, {c.motion.data(), 6}, 1.0, 0.5, 1e-3, "V", "CNOA");
+        EXPECT_EQ(cno_values("CNOA"), c.vale);
+        for (const char* key : {"CALCULEL2_8", "CALCULEL2_9"}) {
+            const LoggedMessage m = last_logged(key);
+            EXPECT_EQ(m.key, std::string(c.alarm) == key ? key : "");
+            if (!m.key.empty() && !c.args.empty()) EXPECT_EQ(m.texts, c.args);
+        }
+        detrsd("CHAM_NO", "CNOA");
+    }
+    vbtest::CurrentCommand cmd("MOVECMD");
+    const double turn[6] = {0, 0, 0, quarter, 0, 0};
+    EXPECT_FATAL_KEY(chtpcn("CNS3", {turn, 6}, 1.0, 0.5, 1e-3, "V", "CNOA"), "CALCULEL2_7");
+    detrsd("CHAM_NO", "CNS3");
 }
