@@ -497,3 +497,58 @@ TEST_F(NodalFields, FieldMovedByARigidMotion) {
     EXPECT_FATAL_KEY(chtpcn("CNS3", {turn, 6}, 1.0, 0.5, 1e-3, "V", "CNOA"), "CALCULEL2_7");
     detrsd("CHAM_NO", "CNS3");
 }
+
+TEST_F(NodalFields, ComponentMapsOfConstantAndGeometryFields) {
+    // Constant field by zone of FORC_R (FX FY FZ MX MY MZ), 3 zones of room, 2
+    // in use: zone 1 (FZ) in use, zone 2 (MX) with first word 0, zone 3 (FX)
+    // beyond the zones in use.
+    Int gd = 0;
+    jenonu(jexnom("&CATA.GD.NOMGD", "FORC_R"), gd);
+    JvSpan<Int> desc;
+    wkvect("CARF               .DESC", "V V I", 3 + 2 * 3 + 3, desc);
+    jeecra("CARF               .DESC", "DOCU", "CART");
+    const std::vector<Int> words = {gd, 3, 2, 1, 0, 0, 0, 1, 0, 1 << 3, 1 << 4, 1 << 1};
+    for (Int i = 1; i <= desc.size(); ++i) desc(i) = words[std::size_t(i - 1)];
+    JvSpan<K8> noma;
+    wkvect("CARF               .NOMA", "V V K8", 1, noma);
+    noma(1) = K8("MNOD");
+    JvSpan<K8> names;
+    JvSpan<Int> c2f, f2c;
+    Int nb = 0;
+    cmpcha("CARF", names, c2f, f2c, {.nb_cmp = &nb});
+    EXPECT_EQ(nb, 1);
+    EXPECT_EQ(names(1).str(), "FZ");
+    EXPECT_EQ(std::vector<Int>(c2f.begin(), c2f.end()), (std::vector<Int>{0, 0, 1, 0, 0, 0}));
+    vb_deallocate(c2f);
+    vb_deallocate(f2c);
+    vb_deallocate(names);
+    // Without any component in use: refused.
+    desc(10) = 0;
+    EXPECT_KERNEL_ASSERT(cmpcha("CARF", names, c2f, f2c), "nb_cmp .ne. 0");
+    jedetr("CARF               .DESC");
+    jedetr("CARF               .NOMA");
+    // A geometry field whose descriptor is not that of coordinates.
+    JvSpan<Int> gdesc;
+    jeveuo("MNOD    .COORDO    .DESC", "E", gdesc);
+    gdesc(2) = -2;
+    EXPECT_KERNEL_ASSERT(cmpcha("MNOD    .COORDO", names, c2f, f2c), "zi(jdesc-1+2) == -3");
+    gdesc(2) = -3;
+}
+
+TEST_F(NodalFields, SeveralFieldsOnOneNumbering) {
+    make_cns("CNS", "MTRI", "DEPL_R", {"DX"}, {{{1, 1}, 1.0}, {{3, 1}, 3.0}});
+    JvSpan<K24> list;
+    wkvect("&&FIELDS.LIST", "V V K24", 2, list);
+    list(1) = K24("CNO");
+    list(2) = K24("CNO2");
+    Int iret = -1;
+    convert("CNS", " ", "NON", "CNO", "F", iret, {.nbz = 2, .vchamz = "&&FIELDS.LIST"});
+    EXPECT_EQ(iret, 0);
+    EXPECT_EQ(refe2("CNO2"), refe2("CNO"));
+    EXPECT_EQ(cno_values("CNO"), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(cno_values("CNO2"), (std::vector<std::string>{"0", "0"}));  // created, not filled
+    EXPECT_KERNEL_ASSERT(convert("CNS", " ", "NON", "CNO", "F", iret, {.nbz = 1, .vchamz = "&&FIELDS.LIST"}),
+                         "nbz .ge. 2");
+    EXPECT_KERNEL_ASSERT(convert("CNS", " ", "NON", "CNO", "F", iret, {.nbz = 2}), ".false.");
+    jedetr("&&FIELDS.LIST");
+}
