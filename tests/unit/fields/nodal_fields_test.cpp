@@ -552,3 +552,26 @@ TEST_F(NodalFields, SeveralFieldsOnOneNumbering) {
     EXPECT_KERNEL_ASSERT(convert("CNS", " ", "NON", "CNO", "F", iret, {.nbz = 2}), ".false.");
     jedetr("&&FIELDS.LIST");
 }
+
+TEST_F(NodalFields, ObjectLayerEntries) {
+    // Names come as a block of 8-character texts.
+    const char block[] = "DX      DZ      ";
+    Int n = 2;
+    cnscre_wrap("MTRI", "DEPL_R", n, block, "V", "CNS", true);
+    EXPECT_EQ(cns_components("CNS"), (std::vector<std::string>{"DX", "DZ"}));
+    EXPECT_EQ(cns_slots("CNS").size(), 6u);
+    JvSpan<bool> l;
+    JvSpan<double> v;
+    jeveuo("CNS                .CNSL", "E", l);
+    jeveuo("CNS                .CNSV", "E", v);
+    l(1) = l(6) = true;
+    v(1) = 1.0;
+    v(6) = 6.0;
+    K8 prol("NON");
+    Int iret = -1;
+    cnscno_wrap("CNS", " ", prol, "V", "CNO", "F", iret);
+    EXPECT_EQ(iret, 0);
+    EXPECT_EQ(cno_values("CNO"), (std::vector<std::string>{"1", "6"}));
+    cnocns_wrap("CNO", "V", "CNS2");
+    EXPECT_EQ(cns_slots("CNS2"), (std::vector<std::string>{"1/1=1", "1/2=-", "2/1=-", "2/2=-", "3/1=-", "3/2=6"}));
+}
