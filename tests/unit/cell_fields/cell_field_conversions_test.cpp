@@ -315,3 +315,60 @@ TEST_F(CellFields, CellFieldChecks) {
     EXPECT_GT(w.slot(1, 1, 1, 1), 0);
     EXPECT_TRUE(std::isnan(zr(w.jcesv + w.slot(1, 1, 1, 1) - 1)));
 }
+
+TEST_F(CellFields, LayoutOfAnEmptyCellField) {
+    // Five groups, the last without layout: four header words, five starts,
+    // then per group (count, mode, values per element, values of the group)
+    // and per element (sub-points, variables, values, first position).
+    Int iret = -1;
+    alchml(kLigrel, "TOU_INI_ELEM", "PNEUT_R", "V", "CEL1", iret, " ");
+    ASSERT_EQ(iret, 0);
+    Int gd = 0, iopt = 0;
+    jenonu(jexnom("&CATA.GD.NOMGD", "NEUT_R"), gd);
+    jenonu(jexnom("&CATA.OP.NOMOPT", "TOU_INI_ELEM"), iopt);
+    const auto mode = [&](std::string_view te) {
+        Int nute = 0;
+        jenonu(jexnom("&CATA.TE.NOMTE", te), nute);
+        return parameter_mode(iopt, nute, "PNEUT_R");
+    };
+    const std::vector<Int> expected = {
+        gd, 5, 1, 0, 9, 21, 29, 37, 45,
+        2, mode("MECA_HEXA8"), 2, 4, 1, 0, 2, 1, 1, 0, 2, 3,
+        1, mode("MECA_TETRA4"), 2, 2, 1, 0, 2, 5,
+        1, mode("MECA_PENTA6"), 2, 2, 1, 0, 2, 7,
+        1, mode("MECA_HEXA20"), 2, 2, 1, 0, 2, 9,
+        1, 0, 0, 0};
+    EXPECT_EQ(celd("CEL1"), expected);
+    EXPECT_EQ(celv("CEL1").size(), 10u);
+    EXPECT_NE(expected[10], 0);
+}
+
+TEST_F(CellFields, LateElementsAndIncompleteFields) {
+    // A LIGREL with a late element: the simple form holds the mesh cell only.
+    Int iret = -1;
+    alchml(kLateLigrel, "TOU_INI_ELEM", "PNEUT_R", "V", "CEL1", iret, " ");
+    ASSERT_EQ(iret, 0);
+    number_values("CEL1");
+    {
+        JvSpan<K24> celk;
+        jeveuo("CEL1               .CELK", "E", celk);
+        celk(7) = K24("MPI_INCOMPLET");
+    }
+    celces("CEL1", "V", "CES1");
+    const Ces s = open_ces("CES1");
+    std::vector<double> got;
+    for (const Slot& sl : slots(s)) {
+        EXPECT_EQ(sl.ima, 1);
+        got.push_back(sl.value);
+    }
+    EXPECT_EQ(got, (std::vector<double>{1.5, 2.5}));
+    // The incomplete field was completed (one process: values unchanged).
+    K8 complete;
+    dismoi("MPI_COMPLET", "CEL1", "CHAM_ELEM", {.repk = complete});
+    EXPECT_EQ(complete.trimmed(), "OUI");
+    // Back on that LIGREL: the late element is skipped with "OUI" and keeps the prefill.
+    Int nncp = -1;
+    cescel("CES1", kLateLigrel, " ", " ", "OUI", nncp, "V", "CEL2", " ", iret);
+    EXPECT_EQ(iret, 0);
+    EXPECT_EQ(celv("CEL2"), (std::vector<double>{1.5, 2.5, 0.0, 0.0}));
+}
