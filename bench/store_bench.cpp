@@ -4,6 +4,14 @@
 // back objects unloaded under a memory limit.
 //
 // Usage: bench_store_bench [directory] [megabytes of the saved base]
+//        bench_store_bench names [count of names] [probe]
+//            (names only, 10^6 by default; "probe": the in-memory indexes of
+//            the repertories switched off, every search by probe sequence)
+//
+// The names part creates and searches names that differ only in digits
+// ("N1" ... "N1000000") in a repertory of names and in the names of a
+// collection, and the same in a std::unordered_map<std::string, int>, side
+// by side with their ratio.
 #include <Python.h>
 
 #include <chrono>
@@ -11,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "embedded_python.h"
@@ -40,9 +49,111 @@ void set_option(const std::string& name, const std::string& value) {
     PyRun_SimpleString(("import code_vimbo.testing as _t\n_t.OPTIONS.set_option('" + name + "', " + value + ")\n").c_str());
 }
 
+void compare(const char* what, Int count, double store_s, double map_s) {
+    std::printf("  %-38s %9.1f ns/name %9.1f ns/name   ratio %5.2f\n", what, store_s * 1e9 / double(count),
+                map_s * 1e9 / double(count), store_s / map_s);
+}
+
+// Creation and search of n names in a repertory of names and in the names
+// of a collection, against a std::unordered_map of the same names.
+int names_bench(Int n) {
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<std::size_t>(n));
+    for (Int i = 1; i <= n; ++i) keys.push_back("N" + std::to_string(i));
+    std::printf("names (%lld names N1 ... N%lld)          store            unordered_map\n", static_cast<long long>(n),
+                static_cast<long long>(n));
+
+    auto t0 = Clock::now();
+    std::unordered_map<std::string, int> map;
+    map.reserve(static_cast<std::size_t>(n));
+    for (Int i = 0; i < n; ++i) map.emplace(keys[i], static_cast<int>(i + 1));
+    const double map_create = seconds_since(t0);
+    t0 = Clock::now();
+    long long msum = 0;
+    for (Int i = 0; i < n; ++i) msum += map.find(keys[i])->second;
+    const double map_search = seconds_since(t0);
+
+    Int bad = 0;
+    for (const bool collection : {false, true}) {
+        const std::string rep = collection ? "BENCH.NAMES.COLL" : "BENCH.NAMES.REPE";
+        jemarq();
+        if (collection) {
+            jecrec(rep, "V V I", "NO", "DISPERSE", "VARIABLE", n);
+        } else {
+            jecreo(rep, "V N K24");
+            jeecra(rep, "NOMMAX", n);
+        }
+        t0 = Clock::now();
+        for (Int i = 0; i < n; ++i) jecroc(jexnom(rep, keys[i]));
+        const double create = seconds_since(t0);
+        t0 = Clock::now();
+        long long sum = 0;
+        for (Int i = 0; i < n; ++i) {
+            Int num = 0;
+            jenonu(jexnom(rep, keys[i]), num);
+            sum += num;
+        }
+        const double search = seconds_since(t0);
+        if (sum != msum) ++bad;
+        compare(collection ? "creation (jecroc, collection names)" : "creation (jecroc, repertory)", n, create,
+                map_create);
+        compare(collection ? "search (jenonu, collection names)" : "search (jenonu, repertory)", n, search,
+                map_search);
+        jedema();
+        jedetr(rep);
+    }
+    // The directory of object names of a class: n objects (no values).
+    {
+        std::vector<std::string> objs;
+        objs.reserve(static_cast<std::size_t>(n));
+        for (Int i = 1; i <= n; ++i) objs.push_back("OBJ" + std::to_string(i));
+        t0 = Clock::now();
+        for (Int i = 0; i < n; ++i) jecreo(objs[i], "V V I");
+        const double create = seconds_since(t0);
+        t0 = Clock::now();
+        Int found = 0;
+        for (Int i = 0; i < n; ++i) {
+            Int iret = 0;
+            jeexin(objs[i], iret);
+            if (iret > 0) ++found;
+        }
+        const double search = seconds_since(t0);
+        if (found != n) ++bad;
+        compare("creation (jecreo, class directory)", n, create, map_create);
+        compare("search (jeexin, class directory)", n, search, map_search);
+        t0 = Clock::now();
+        for (Int i = 0; i < n; ++i) jedetr(objs[i]);
+        std::printf("  %-38s %9.1f ns/name\n", "destruction (jedetr)", seconds_since(t0) * 1e9 / double(n));
+    }
+    if (bad != 0) std::printf("  wrong numbers answered\n");
+    return bad == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 1 && std::string(argv[1]) == "names") {
+        const Int n = argc > 2 ? std::atoll(argv[2]) : 1000000;
+        if (argc > 3 && std::string(argv[3]) == "probe") jv::name_index_use(false);
+        const std::string dir = (std::filesystem::temp_directory_path() / "vimbo_names_bench").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        if (!start_embedded_python()) return 2;
+        set_option("repglob", "'" + dir + "'");
+        set_option("repvola", "'" + dir + "'");
+        jedebu(4, Int(4) * 1024 * 1024 * 1024 / 8, 0);
+        Int iret = 0;
+        utptme("LIMIT_JV", 4096.0, iret);
+        utptme("MEM_TOTA", 8192.0, iret);
+        jeinif("DEBUT", "DETRUIT", "GLOBALE", "G", 2000, 2000, 100);
+        jeinif("DEBUT", "DETRUIT", "VOLATILE", "V", 2000, 2000, 100);
+        const int rc = names_bench(n);
+        jelibf("DETRUIT", "V", 0);
+        jelibf("DETRUIT", "G", 0);
+        std::filesystem::remove_all(dir);
+        return rc;
+    }
     const std::string dir = argc > 1 ? argv[1] : (std::filesystem::temp_directory_path() / "vimbo_store_bench").string();
     const Int base_mb = argc > 2 ? std::atoll(argv[2]) : 400;
     std::filesystem::remove_all(dir);

@@ -225,6 +225,11 @@ void jelira(std::string_view name, std::string_view attribute, TextOut cval) {
 
 namespace {
 
+// The length in use never exceeds the length of the object.
+void refuse_use_above_max(const FixedText<32>& nom, Int lonuti, Int lonmax) {
+    if (lonuti > lonmax) utmess("F", "JEVEUX1_84", {.valk = {nom.sub(1, 24)}, .vali = {lonuti, lonmax}});
+}
+
 void ecra(std::string_view name, std::string_view attribute, const Int* ival, const std::string_view* cval) {
     JvStore& s = jvs();
     Registers& r = s.reg;
@@ -290,6 +295,7 @@ void ecra(std::string_view name, std::string_view attribute, const Int* ival, co
     }
     if (constant) {
         if (at == "LONUTI") {
+            refuse_use_above_max(nom, iv, c.LONG(id));
             c.LUTI(id) = iv;
             return;
         }
@@ -330,6 +336,7 @@ void ecra(std::string_view name, std::string_view attribute, const Int* ival, co
     // Variable length: one member.
     if (k == 0) utmess("F", "JEVEUX1_04", {.valk = {at}});
     if (at == "LONUTI") {
+        refuse_use_above_max(nom, iv, obj_ints(ic, desc_word(descpos, 8))[k - 1]);
         obj_ints(ic, desc_word(descpos, 10))[k - 1] = iv;
         return;
     }

@@ -593,6 +593,9 @@ void jelibf(std::string_view mode, std::string_view letter, Int verbose) {
                          c.nobjmax, c.nobjused * 100 / c.nobjmax, c.recperfile},
                 .valr = {mb * double(c.nrecread), mb * double(c.nrecwritten)}});
     }
+    // The registers were pointed at the objects of the class while they were
+    // released: no name may answer from them for another object afterwards.
+    forget_current_objects();
     if (!libere) {
         free_segment(ic, so_cara);
         jxferm(ic);

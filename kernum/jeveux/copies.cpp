@@ -266,6 +266,8 @@ void jedupo(std::string_view source, std::string_view targetclass, std::string_v
     Int result = 0;
     jjvern(sname, 0, result);
     if (result == 0) return;
+    // A copy onto its own name would destroy the source before reading it.
+    if (s24 == t24) utmess("F", "JEVEUX1_85", {.valk = {s24.view()}});
     if (result == 2) {
         dup_collection(r.coclass, r.coid, ict, s24.view(), t24.view(), copyborrowed, 0, 0, false);
         return;
@@ -470,6 +472,7 @@ void jerazo(std::string_view name, Int count, Int first) {
             } else {
                 jjcroc(suffix, 0);
                 const Int k = r.ocnum;
+                if (k == 0) utmess("F", "JEVEUX_30", {.valk = {nom.sub(1, 24)}});
                 if (dispersed) {
                     jjalty(type, ltyp, 'E', 3, index);
                 } else {

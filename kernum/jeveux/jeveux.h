@@ -194,6 +194,13 @@ void impmem();
 void jemarq();
 void jedema();
 void jevema(Int& level);
+// A store routine holds the mark level at -1 or -2 for the time of its call.
+// True while such a call is in progress (a message then takes no mark).
+bool jelevel_held();
+// Abandons the store call in progress, interrupted by a fatal message: the
+// level goes back to the user's last level, which the message service then
+// marks and closes. Nothing when no call is in progress.
+void jelevel_abandon();
 void jelibe(std::string_view name);
 void jelibz(std::string_view cl);
 void jerecu(std::string_view cl);

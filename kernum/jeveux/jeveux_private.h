@@ -255,6 +255,10 @@ FixedText<32> sysobj_name(Int ic, std::string_view name8);
 
 // Resets the text registers to "no current object" ($ characters).
 void reset_registers();
+// No current object any more: text registers reset and the object numbers
+// (simple object, collection, member, repertory of the last name located)
+// cleared, so that the next look-up searches the repertories.
+void forget_current_objects();
 
 // Machine constants and alphabet; done once (idempotent).
 void jv_init_tables();
@@ -299,9 +303,43 @@ Int* alloc_work_ints(Int n, Int& pos, Int& handle);
 
 // ------------------------------------------------------------ names
 Int jxhcod(std::string_view name32, Int n);
+// The hash code of a name from the exclusive or x of its eight words.
+Int hash_of_words(std::uint32_t x, Int n);
+// Search (0), creation (3) or removal (-3) of a name through the in-memory
+// index of a large repertory of names; false when the repertory is searched
+// by its probe sequence instead (number then unset). key: the name, its
+// first namelen characters blank-padded to 32 in kv.
+bool jjcodn_indexed(Int request, std::string_view repname, const char* key, std::string_view kv, Int* header,
+                    char* names, Int& capacity, Int& nused, Int& number);
+// The index of the repertory whose values start at `values` goes (its
+// segment is given back).
+void name_index_drop(const void* values);
+// The directories of names of the open classes through their in-memory
+// indexes (same layout and numbers as their probe sequences): true when
+// class ic is searched through its index; the number (0 absent) and hash slot of a
+// 32-character name in class ic; the place its probe sequence gives a new
+// name in class ic (false when its probes meet no empty slot); an index kept
+// in step with a creation or removal; the index of class ic dropped.
+bool class_index_ready(Int ic);
+Int class_index_find(Int ic, const char* name32, Int& slot);
+bool class_index_place(Int ic, const FixedText<32>& nom, Int& slot, Int& remembered, Int& rem_num);
+void class_index_added(Int ic, const char* name32, Int num, Int slot);
+void class_index_removed(Int ic, const char* name32);
+void class_index_drop(Int ic);
+// Names held by the indexes of the process; the indexes switched off (every
+// repertory searched by its probe sequence) or on again. For tests.
+Int indexed_names();
+void name_index_use(bool on);
 Int jjprem(Int n, Int* full = nullptr);
 void jjcren(std::string_view name, Int request, Int& result);
 void jjarep(Int ic, Int newcap);
+// Writes a new name (its namelen first characters at key) in a repertory of
+// names at the place its probe sequence found: the removed slot remembered,
+// with its number again, else the empty slot `slot` with the next number
+// (fatal JEVEUX1_33 when the repertory is full). Answers the number; slot
+// receives the slot used.
+Int store_new_name(std::string_view repname, const char* key, Int* header, char* names, Int capacity, Int& nused,
+                   Int& slot, Int remembered, Int rem_num);
 Int jjcodn(Int request, std::string_view repname, std::string_view name, Int* header, char* names,
            Int& capacity, Int& nused);
 void jjcroc(std::string_view suffix, Int request);

@@ -104,6 +104,18 @@ void release_written(const ReleaseEntry& e, Int t) {
 
 bool released_unchanged(Int pos) { return seg_head(pos) == istat_x && seg_trail(pos) == istat_a; }
 
+// The descriptor of collection coid or one of its attribute objects is in
+// use under the mark level lc.
+bool collection_marked(Int ic, Int coid, Int descpos, Int lc) {
+    JvClass& c = cl(ic);
+    if (seg_head(descpos) == istat_u && c.MARQ1(coid) == lc) return true;
+    for (Int w = 2; w <= 11; ++w) {
+        const Int j = desc_word(descpos, w);
+        if (j > 0 && c.IADM1(j) != 0 && seg_head(c.IADM1(j)) == istat_u && c.MARQ1(j) == lc) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void marklist_forget_class(Int ic) {
@@ -173,6 +185,13 @@ void jjlide(std::string_view action, std::string_view name32, Int kind) {
         } else {
             const Int descpos = c.IADM1(coid);
             if (descpos == 0 || released_unchanged(descpos)) return;
+            // A store routine's own level (JENONU, JENUNO, a reading of an
+            // attribute): when neither the descriptor nor its attribute
+            // objects carry it, they were in use before the call and the call
+            // put nothing of the collection in use; the release has nothing
+            // to do, and is not worth a pass over every member (a look-up by
+            // name in a collection of a million members).
+            if (mode == LIBE && lc < 0 && !collection_marked(ic, coid, descpos, lc)) return;
             const Int m = desc_word(descpos, 1);
             const Int ixiadm = desc_word(descpos, 4);
             bool members = false;
@@ -277,6 +296,7 @@ void jjlbsg(Int ic, Int objnum, Int member, Int descpos, Int segpos, Int handle,
     ltot += seg_nvals(segpos);
     m.curdyn -= double(size);
     m.freeddyn += double(size);
+    name_index_drop(seg_values(segpos));
     std::free(reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)));
     m.nfree += 1;
     e.mem[0] = 0;
@@ -310,6 +330,9 @@ using namespace jv;
 
 void jemarq() {
     MarkStack& mk = jvs().mk;
+    // Inside a store call (level -1 or -2) the level table has no entry to
+    // write: a mark there would write below it.
+    ASSERT_T(mk.ipgc >= 0, "ipgc .ge. 0");
     if (mk.objlistpos == 0) {
         Int cap = 0;
         for (Int ic = 1; ic <= nslots; ++ic) cap += jvs().cls[ic].nobjmax;
@@ -397,6 +420,13 @@ void jedema() {
 void jevema(Int& level) {
     const MarkStack& mk = jvs().mk;
     level = mk.ipgc >= 0 ? mk.ipgc : mk.levelused;
+}
+
+bool jelevel_held() { return jvs().mk.ipgc < 0; }
+
+void jelevel_abandon() {
+    MarkStack& mk = jvs().mk;
+    if (mk.ipgc < 0) mk.ipgc = mk.levelused;
 }
 
 void jelibe(std::string_view name) {

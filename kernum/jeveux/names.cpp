@@ -85,21 +85,6 @@ void set_free_name(char* p) {
 
 Int prime_entry(int k) { return primes().v[k - 1]; }
 
-Int jxhcod(std::string_view name32, Int n) {
-    char buf[32];
-    const std::size_t l = std::min<std::size_t>(name32.size(), 32);
-    std::memcpy(buf, name32.data(), l);
-    std::memset(buf + l, ' ', 32 - l);
-    std::uint32_t x = 0;
-    for (int w = 0; w < 8; ++w) {
-        std::uint32_t u = 0;
-        for (int b = 3; b >= 0; --b) u = (u << 8) | static_cast<unsigned char>(buf[4 * w + b]);
-        x ^= u;
-    }
-    const Int sx = static_cast<Int>(static_cast<std::int32_t>(x));
-    return sx % n + 1;
-}
-
 Int jjprem(Int n, Int* full) {
     const Primes& p = primes();
     const double b = 1.3 * double(n);
@@ -122,6 +107,24 @@ Int jjprem(Int n, Int* full) {
     return p.v[i - 1];
 }
 
+namespace {
+
+// Object j of class ic is found: the current collection or simple object.
+void found_in_class(Int ic, Int j, Int& result) {
+    Registers& r = jvs().reg;
+    if (cl(ic).GENR(j) == 'X') {
+        r.coclass = ic;
+        r.coid = j;
+        result = 2;
+    } else {
+        r.osclass = ic;
+        r.osid = j;
+        result = 1;
+    }
+}
+
+}  // namespace
+
 void jjcren(std::string_view name, Int request, Int& result) {
     JvStore& s = jvs();
     Registers& r = s.reg;
@@ -133,9 +136,40 @@ restart:
     result = 0;
     Int place_ic = 0, place_slot = 0, place_num = 0;
     Int prevn = -1, h = 0;
+    // Large class directories answer from their in-memory indexes, in the
+    // same order and with the same effects as their probe sequences. A name
+    // beginning with '?' (the name of a free number) is searched by probes,
+    // and a change made so leaves no index behind.
+    const bool indexable = nom[0] != '?';
     for (Int ic = 1; ic <= s.nbfic; ++ic) {
         if (s.classe[ic - 1] == ' ' || s.classe[ic - 1] == '$') continue;
         JvClass& c = cl(ic);
+        if (indexable && class_index_ready(ic)) {
+            Int slot = 0;
+            const Int j = class_index_find(ic, nom.data(), slot);
+            if (j > 0) {
+                if (create) utmess("F", "JEVEUX_10", {.valk = {nom.view(), c.basename.view()}});
+                if (request < 0) {
+                    class_index_removed(ic, nom.data());
+                    c.HCOD(slot) = -j;
+                    set_free_name(c.RNOMp(j));
+                }
+                found_in_class(ic, j, result);
+                goto registers;
+            }
+            if (!create || ic != r.curclass || place_ic != 0) continue;
+            Int empty = 0, remembered = 0, rem_num = 0;
+            const bool met_empty = class_index_place(ic, nom, empty, remembered, rem_num);
+            if (!met_empty || (remembered == 0 && c.nobjused >= c.nobjmax)) {
+                jjarep(ic, 2 * c.nobjmax);
+                goto restart;
+            }
+            place_ic = ic;
+            place_slot = remembered != 0 ? remembered : empty;
+            place_num = rem_num;
+            continue;
+        }
+        if (request != 0) class_index_drop(ic);
         const Int n = c.nhash;
         if (n != prevn) {
             h = jxhcod(nom.view(), n);
@@ -165,15 +199,7 @@ restart:
                     c.HCOD(slot) = -j;
                     set_free_name(c.RNOMp(j));
                 }
-                if (c.GENR(j) == 'X') {
-                    r.coclass = ic;
-                    r.coid = j;
-                    result = 2;
-                } else {
-                    r.osclass = ic;
-                    r.osid = j;
-                    result = 1;
-                }
+                found_in_class(ic, j, result);
                 goto registers;
             }
             if (v < 0 && create && ic == r.curclass && place_ic == 0) {
@@ -200,6 +226,7 @@ restart:
         }
         c.HCOD(place_slot) = num;
         std::memcpy(c.RNOMp(num), nom.data(), 32);
+        class_index_added(place_ic, nom.data(), num, place_slot);
         if (request == 1) {
             r.osclass = place_ic;
             r.osid = num;
@@ -354,6 +381,24 @@ void jjarep(Int ic, Int newcap) {
     s.mk.ipgc = ipgc0;
 }
 
+Int store_new_name(std::string_view repname, const char* key, Int* header, char* names, Int capacity, Int& nused,
+                   Int& slot, Int remembered, Int rem_num) {
+    const Int namelen = header[2];
+    Int* slots = header + 6;
+    if (remembered != 0) {
+        slots[remembered - 1] = rem_num;
+        std::memcpy(names + (rem_num - 1) * namelen, key, static_cast<std::size_t>(namelen));
+        slot = remembered;
+        return rem_num;
+    }
+    if (nused >= capacity) utmess("F", "JEVEUX1_33", {.valk = {repname}});
+    nused += 1;
+    header[4] = nused;
+    std::memcpy(names + (nused - 1) * namelen, key, static_cast<std::size_t>(namelen));
+    slots[slot - 1] = nused;
+    return nused;
+}
+
 Int jjcodn(Int request, std::string_view repname, std::string_view name, Int* header, char* names,
            Int& capacity, Int& nused) {
     const Int hsize = header[0];
@@ -363,24 +408,14 @@ Int jjcodn(Int request, std::string_view repname, std::string_view name, Int* he
     std::memcpy(key, name.data(), std::min<std::size_t>(name.size(), static_cast<std::size_t>(namelen)));
     const std::string_view kv(key, 32);
     const std::string_view kshort(key, static_cast<std::size_t>(namelen));
+    Int number = 0;
+    if (jjcodn_indexed(request, repname, key, kv, header, names, capacity, nused, number)) return number;
     Int* slots = header + 6;
     Int slot = jxhcod(kv, hsize), step = 0, remembered = 0, rem_num = 0;
     for (Int probes = 0; probes < hsize; ++probes) {
         const Int v = slots[slot - 1];
         if (v == 0) {
-            if (request == 3) {
-                if (remembered != 0) {
-                    slots[remembered - 1] = rem_num;
-                    std::memcpy(names + (rem_num - 1) * namelen, key, static_cast<std::size_t>(namelen));
-                    return rem_num;
-                }
-                if (nused >= capacity) utmess("F", "JEVEUX1_33", {.valk = {repname}});
-                nused += 1;
-                header[4] = nused;
-                std::memcpy(names + (nused - 1) * namelen, key, static_cast<std::size_t>(namelen));
-                slots[slot - 1] = nused;
-                return nused;
-            }
+            if (request == 3) return store_new_name(repname, key, header, names, capacity, nused, slot, remembered, rem_num);
             if (request == 0) return 0;
             utmess("F", "JEVEUX1_34", {.valk = {kshort, repname}});
         }

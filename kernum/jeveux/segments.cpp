@@ -121,6 +121,7 @@ void jjallt(Int bytes, Int ic, char genre, char type, Int eltlen, std::string_vi
 
 void jjlidy(Int handle, Int pos) {
     if (handle == 0) return;
+    name_index_drop(seg_values(pos));
     DynMemory& m = jvs().mem;
     const Int size = seg_size(pos);
     const Int n = seg_nvals(pos);

@@ -98,4 +98,13 @@ void reset_registers() {
     std::memset(r.reqname.data(), '$', 24);
 }
 
+void forget_current_objects() {
+    Registers& r = the_store.reg;
+    reset_registers();
+    r.osclass = r.osid = 0;
+    r.coclass = r.coid = 0;
+    r.ocnum = 0;
+    r.ocrepclass = r.ocrepid = 0;
+}
+
 }  // namespace jv

@@ -30,6 +30,7 @@ void give_back(Int pos, Int handle, Int& freed) {
     const Int size = seg_size(pos);
     m.curdyn -= double(size);
     m.freeddyn += double(size);
+    name_index_drop(seg_values(pos));
     hpdeallc(reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)), &m.nfree);
     freed += size;
 }

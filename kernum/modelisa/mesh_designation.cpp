@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jeveux/jeveux.h"
+#include "modelisa/joint_flags.h"
 #include "modelisa/mesh.h"
 #include "mpi/vbmpi.h"
 #include "supervis/keyword_readers.h"
@@ -178,8 +179,10 @@ void reliem1(std::string_view ligrel, std::string_view mesh, std::string_view ty
                 for (Int p = loncum(c); p < loncum(c + 1); ++p) node_flags[static_cast<std::size_t>(zi(a + p - 1))] = 1;
             }
         }
-        // Flags shared across the joints of a distributed mesh.
-        if (parallel && any_group_ma) utmess("F", "MODELISA7_98", {.sk = "GROUP_MA"});
+        // A node shared with a neighbouring process is flagged when either
+        // side flags it.
+        if (parallel && any_group_ma)
+            addPhantomNodesFromCells(m, JvSpan<Int4>{node_flags.data() + 1, static_cast<Int>(nbno)});
         JvSpan<Int> noex;
         if (keep_owned) jeveuo(mesh_object(m, ".NOEX"), "L", noex);
         for (Int n = 1; n <= nbno; ++n) {

@@ -1,20 +1,12 @@
-// Designation of mesh entities: the names a user gives of nodes, cells and
-// groups checked against a mesh (verima), and a designation by the keywords
-// TOUT, GROUP_MA, MAILLE, GROUP_NO, NOEUD of one keyword-factor occurrence
-// turned into one ordered list of cell or node numbers or names (reliem).
+// Designation of mesh entities: the keywords TOUT, GROUP_MA, MAILLE,
+// GROUP_NO, NOEUD of one keyword-factor occurrence turned into one ordered
+// list of cell or node numbers or names (reliem). The names are read and
+// checked against the mesh by getvem (supervis/keyword_readers.h).
 #pragma once
 #include <string_view>
 
 #include "vb/text.h"
 #include "vb/types.h"
-
-// Checks the first n names of names (texts of up to 24 characters) against
-// mesh as entities of kind "GROUP_NO", "GROUP_MA", "NOEUD" or "MAILLE": an
-// unknown one ends the command (MODELISA7_76 node, MODELISA6_10 cell,
-// MODELISA7_77 group, MODELISA7_12 groups of a mesh without groups,
-// MODELISA7_79 another kind, MODELISA7_86 nodes or cells named on a
-// distributed mesh).
-void verima(std::string_view mesh, TextTable names, Int& n, std::string_view kind);
 
 struct ReliemOpt {
     bool l_keep_propz = false;  // distributed mesh: the entities this process owns only

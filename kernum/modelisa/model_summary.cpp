@@ -160,10 +160,10 @@ void modelPrint(std::string_view model) {
         }
         K32 pm;
         dismoi("PHEN_MODE", te.view(), "TYPE_ELEM", {.repk = pm});
-        K16 m(pm.view().substr(16, 16));
-        if (pm.view().starts_with("#PLUSIEURS")) m = K16("#PLUSIEURS");
+        // An element type of several modellings shows neither modelling nor
+        // formulation.
         K16 shown, f;
-        shown_modelling(te.view(), m.view(), shown, f);
+        if (!pm.view().starts_with("#PLUSIEURS")) shown_modelling(te.view(), pm.view().substr(16, 16), shown, f);
         tyel(t) = dash_if_blank(te);
         modl(t) = dash_if_blank(shown);
         form(t) = dash_if_blank(f);

@@ -26,10 +26,19 @@ struct ScanState {
 };
 ScanState scan;
 
+// "(LIGNE" + the count right-justified in 7 characters + ")", written by
+// hand: it is built for every record of the file.
 void line_designation(Int count, TextOut line) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "(LIGNE%7lld)", static_cast<long long>(count));
-    fassign(line, buf);
+    char buf[14] = {'(', 'L', 'I', 'G', 'N', 'E', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ')'};
+    Int v = count;
+    int pos = 12;
+    do {
+        buf[pos--] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0 && pos >= 6);
+    if (v > 0)
+        for (int i = 6; i <= 12; ++i) buf[i] = '*';
+    fassign(line, std::string_view(buf, 14));
 }
 
 void clear(NativeItem& item) {

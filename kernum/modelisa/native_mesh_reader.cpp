@@ -388,8 +388,9 @@ Int stkmai(Reading& r, Storing& s) {
         if (num != 0) utmess("F", "MODELISA7_10", {.sk = cell.view()});
         jecroc(jexnom(kNomMai, cell));
         jecroc(jexnom(r.conxv, cell));
-        jeecra(jexnom(r.conxv, cell), "LONMAX", nbno);
-        s.types(++s.cell_count) = t;
+        // The member just created is the next by number: no second look-up.
+        jeecra(jexnum(r.conxv, ++s.cell_count), "LONMAX", nbno);
+        s.types(s.cell_count) = t;
         for (Int i = 1; i <= nbno; ++i) {
             r.next(2);
             zk8(s.conxv_address + s.conxv_pos - 1) = r.it.cv.sub(1, 8);

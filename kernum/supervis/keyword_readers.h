@@ -40,9 +40,10 @@ struct GetvTextArgs {
 void getvtx(std::string_view motfac, std::string_view motcle, const GetvTextArgs& args);
 // Names of data structures (a single value of at most 255 characters).
 void getvid(std::string_view motfac, std::string_view motcle, const GetvTextArgs& args);
-// Names of mesh entities (kind "NOEUD", "MAILLE", "GROUP_NO", "GROUP_MA"),
-// read as getvtx does, then checked against mesh (verima) unless nbval is 0.
-void getvem(std::string_view mesh, std::string_view kind, std::string_view motfac, std::string_view motcle,
+// Names of mesh entities of kind typent ("NOEUD", "MAILLE", "GROUP_NO",
+// "GROUP_MA"), read as texts then checked against the mesh (verima), which
+// may shorten the list on a distributed mesh; needs nbret.
+void getvem(std::string_view mesh, std::string_view typent, std::string_view motfac, std::string_view motcle,
             const GetvTextArgs& args);
 // Integers, reals, complex values.
 void getvis(std::string_view motfac, std::string_view motcle, const GetvArgs<Int>& args);

@@ -63,6 +63,9 @@ void record(Message& m, const FixedText<2>& typ, const K24& key, Int num_except,
 // 8-character name: "MA" is not a prefix of "MAIL"), every store mark above
 // `level`, the world communicator current again.
 void release_command(bool keep_result, Int level) {
+    // An exception that left a store call in progress abandons it as a
+    // fatal message does: the clean-up below calls the store.
+    if (isjvup()) jelevel_abandon();
     if (isjvup()) superv_after(true);
     K8 result;
     K16 type;
@@ -214,9 +217,12 @@ void utmess_core(std::string_view typ, std::string_view key, std::span<const K25
     Int nmarks = 0;
     jevema(nmarks);
     if (nmarks > 199) end_run();
-    // While the store opens a class its mark level is held negative (a message
-    // of the file layer may come then): no mark is taken around the printing.
-    const bool store_up = isjvup() == 1 && nmarks >= 0;
+    // A store routine holds its mark level negative for the time of its call.
+    // A terminating message abandons that call (the user's levels are marked
+    // and closed as usual); any other message comes back into the call, so
+    // no mark is taken around its printing.
+    if (terminating && isjvup() == 1) jelevel_abandon();
+    const bool store_up = isjvup() == 1 && !jelevel_held();
     if (store_up) jemarq();
     print(pair.view(), nexcep, idmess, valk, vali, valr, K256(fname).view());
     if (traceback) trabck();

@@ -142,8 +142,9 @@ class JeveuxVectorClass : public JeveuxObjectClass {
 
     void setSize(long n) {
         AS_ASSERT(exists());
+        // The store refuses a length in use above the length (JEVEUX1_84).
+        AS_ASSERT(n <= this->capacity());
         jeecra_wrap(_name, "LONUTI", n);
-        AS_ASSERT(this->size() <= this->capacity());
     }
 
     void setInformationParameter(const std::string& text) {

@@ -82,9 +82,9 @@ ARGUMENTS = {
     "DVP_2": "",
     "DVP_6": "r1",
     "DVP_7": "",
-    "DVP_97": "k1 i1",
     "ELEMENTS_67": "k1",
     "ELEMENTS_73": "k1",
+    "DVP_97": "k1 i1",
     "MED_8": "i3",
     "MED_9": "i3",
     "MED_12": "k1",
@@ -196,6 +196,8 @@ ARGUMENTS = {
     "JEVEUX1_74": "r3",
     "JEVEUX1_75": "",
     "JEVEUX1_79": "r1",
+    "JEVEUX1_84": "k1 i2",
+    "JEVEUX1_85": "k1",
     "JEVEUX1_93": "k1",
     "JEVEUX1_94": "k1",
     "JEVEUX1_95": "k1 i1",
@@ -474,7 +476,6 @@ ARGUMENTS = {
     "UTILITAI_99": "k1",
     "VIDE_1": "k*",
     # --- models and their groups of elements ---
-    "MODELISA7_98": "k1",
     "UTILITY_3": "k1",
     "MODELISA4_50": "k1",
     "MODELISA4_51": "k1",
@@ -521,6 +522,7 @@ ARGUMENTS = {
     "SOUSTRUC_37": "k1",
     "SOUSTRUC_38": "k1",
     "SOUSTRUC_88": "k1",
+    # --- native mesh reader and designation of mesh entities ---
 }
 
 TEXTS = {
@@ -674,6 +676,8 @@ TEXTS = {
     "new limit: {r2} MB, change: {r3} MB).",
     "JEVEUX1_75": "The memory used by the process cannot be measured on this system.",
     "JEVEUX1_79": "The maximum size of the bases is set to {r1}.",
+    "JEVEUX1_84": "The length in use {i1} of {k1} exceeds its length {i2}.",
+    "JEVEUX1_85": "The object {k1} cannot be copied onto itself: it is kept as it is.",
     "JEVEUX1_93": "The bases of the directory {k1} are in use by another run: this run is refused, "
     "the other one goes on.",
     "JEVEUX1_94": "No space left on the device while writing the file {k1}: the base saved before "
@@ -1022,7 +1026,6 @@ TEXTS = {
     # --- VIDE: a text given as it stands ---------------------------------------
     "VIDE_1": "{k*}",
     # --- models and their groups of elements -----------------------------------
-    "MODELISA7_98": "Designation by {k1} on a distributed mesh needs the exchange across the joints, which is not available yet.",
     "UTILITY_3": "No cell is designated under the keyword {k1}.",
     "MODELISA4_50": "The cell {k1} carries no element of the model: it is left out.",
     "MODELISA4_51": "No cell of the list carries an element of the model (last cell left out: {k1}).",
@@ -1069,4 +1072,5 @@ TEXTS = {
     "SOUSTRUC_37": "The node group {k1} already exists.",
     "SOUSTRUC_38": "The node group {k1} would be empty: it is not created.",
     "SOUSTRUC_88": "The cell group {k1} already exists.",
+    # --- native mesh reader and designation of mesh entities ---
 }

@@ -5,7 +5,11 @@ argument (vimbo tests/mpi_runs/check_runs.py <np>):
    the end and prints the end lines, each keeps its own global base;
 2. the README continuation (POURSUITE) of those bases on np processes;
 3. a fatal error on the last process only, in the error mode ABORT: the whole
-   run ends with code 6 instead of waiting for it.
+   run ends with code 6 instead of waiting for it;
+4. a model on a mesh with every 3D cell type dealt cell by cell
+   ("MAIL_DISPERSE"): every element type has np groups, and on more than one
+   process a partition gives each cell with an element its process in turn,
+   process 0 left without cells (no CHARGE_PROC0_MA).
 
 Exit status 0 when every check holds; the failed checks are printed."""
 
@@ -29,6 +33,22 @@ if int(os.environ["OMPI_COMM_WORLD_RANK"]) == int(os.environ["OMPI_COMM_WORLD_SI
 FIN()
 print("rank went past the failure")
 """
+
+
+MODEL_ON_PROCESSES = """
+import os, shutil, vimbo
+from code_vimbo.commands import DEBUT, FIN, LIRE_MAILLAGE, AFFE_MODELE
+shutil.copy(os.path.join(%r, "tests", "data", "mesh", "all_cells_3d.mail"), "fort.20")
+DEBUT()
+mesh = LIRE_MAILLAGE(UNITE=20)
+model = AFFE_MODELE(MAILLAGE=mesh, AFFE={"TOUT": "OUI", "PHENOMENE": "MECANIQUE", "MODELISATION": "3D"},
+                    DISTRIBUTION={"METHODE": "MAIL_DISPERSE"})
+lig = model.getName().ljust(8) + ".MODELE".ljust(11)
+print("GROUPS=%%d" %% len(vimbo.getcolljev(lig + ".LIEL")))
+part = vimbo.getvectjev(lig + ".LGRF")[1].strip()
+print("NUPR=%%s" %% (list(vimbo.getvectjev(part.ljust(8) + ".NUPR")) if part else None))
+FIN()
+""" % ROOT
 
 
 def mpiexec(np, args, cwd, timeout=120):
@@ -93,6 +113,15 @@ def main(np):
         # their own end of run before the abort reaches them).
         check("exits normally" not in outs[-1] and "rank went past the failure" not in outs[-1],
               "the failing process does not end normally", outs[-1])
+
+        status, outs, rest = mpiexec(np, ["-c", MODEL_ON_PROCESSES], work)
+        check(status == 0, "the model run ends with status 0", rest + "".join(outs))
+        # Process 0 takes no cell: the first cell goes to process 1, then
+        # cell i to process i mod (np - 1) + 1; the last item is np.
+        ranks = [1] + [i % (np - 1) + 1 for i in range(2, 19)] + [np] if np > 1 else None
+        for rank, out in enumerate(outs):
+            check("GROUPS=%d" % (18 * np) in out, "process %d: %d groups of each element type" % (rank, np), out)
+            check("NUPR=%s" % ranks in out, "process %d: the cells dealt in turn" % rank, out)
     except subprocess.TimeoutExpired as exc:
         failures.append("run did not end: %s" % exc)
         print("FAILED: run did not end (%s)" % exc)

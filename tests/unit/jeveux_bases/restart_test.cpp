@@ -360,3 +360,58 @@ TEST(BaseRestart, ChangedBaseSecondProcess) {
     jedema();
     jvbase::close_store();
 }
+
+namespace {
+
+std::string restart_member(int i) { return "N" + std::to_string(i); }
+
+Int restart_number(std::string_view rep, const std::string& name) {
+    Int n = 0;
+    jenonu(jexnom(rep, name), n);
+    return n;
+}
+
+}  // namespace
+
+// Large repertories of names (searched through their in-memory index) give
+// the same numbers after the base is saved and reopened in a new process.
+TEST(BaseRestart, RepertoriesOfNamesSurviveTheRestart) {
+    const std::string dir = jvbase::fresh_dir("names");
+    jvbase::start_store(dir);
+    jemarq();
+    jecreo("RESTART.NAMES", "G N K16");
+    jeecra("RESTART.NAMES", "NOMMAX", 600);
+    jecrec("RESTART.NCOLL", "G V I", "NO", "DISPERSE", "VARIABLE", 600);
+    for (int i = 1; i <= 500; ++i) {
+        jecroc(jexnom("RESTART.NAMES", restart_member(i)));
+        jecroc(jexnom("RESTART.NCOLL", restart_member(i)));
+    }
+    for (int i = 9; i <= 500; i += 9) jedetr(jexnom("RESTART.NCOLL", restart_member(i)));
+    jedema();
+    jvbase::close_store();
+    EXPECT_EQ(jvbase::run_child("BaseRestart.RepertoriesOfNamesReadBack", "VB_NAMES_DIR", dir), 0);
+}
+
+TEST(BaseRestart, RepertoriesOfNamesReadBack) {
+    const char* dir = std::getenv("VB_NAMES_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "second phase of RepertoriesOfNamesSurviveTheRestart";
+    reopen_global(dir);
+    jemarq();
+    for (int i = 1; i <= 510; ++i) {
+        ASSERT_EQ(restart_number("RESTART.NAMES", restart_member(i)), i <= 500 ? i : 0) << i;
+        ASSERT_EQ(restart_number("RESTART.NCOLL", restart_member(i)), i <= 500 && i % 9 != 0 ? i : 0) << i;
+    }
+    // New names after the restart: found at the number they were given,
+    // the old ones unchanged.
+    for (int i = 501; i <= 560; ++i) {
+        jecroc(jexnom("RESTART.NCOLL", restart_member(i)));
+        const Int n = restart_number("RESTART.NCOLL", restart_member(i));
+        ASSERT_GT(n, 0);
+        K16 back;
+        jenuno(jexnum("RESTART.NCOLL", n), back);
+        EXPECT_EQ(back.trimmed(), restart_member(i));
+    }
+    for (int i = 1; i <= 500; i += 10) EXPECT_EQ(restart_number("RESTART.NCOLL", restart_member(i)), i % 9 ? i : 0);
+    jedema();
+    jvbase::close_store();
+}

@@ -12,6 +12,7 @@
 #include "mesh_fixture.h"
 #include "modelisa/mesh.h"
 #include "modelisa/mesh_designation.h"
+#include "modelisa/model.h"
 #include "utilitai/data_structures.h"
 
 using vbtest::CurrentCommand;

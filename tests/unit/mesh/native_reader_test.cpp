@@ -3,6 +3,7 @@
 // of faulty files, each stopped with its message key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "modelisa/mesh.h"
 #include "modelisa/native_mesh_reader.h"
 #include "supervis/logical_units.h"
+#include "utilitai/listing_lines.h"
 
 namespace {
 
@@ -178,6 +180,8 @@ TEST(NativeReader, EdgeCasesOfTheFormat) {
         std::string text;
         void (*check)();
         std::vector<std::string> alarms;
+        std::vector<std::string> printed = {};  // lines printed on the message unit, in part
+        std::vector<std::string> not_printed = {"NBNOEU ="};
     };
     const std::vector<Case> cases = {
         {"repeated group member dropped", kNodes + kTria + "GROUP_NO\nG1 A B A\nFINSF\nFIN\n",
@@ -218,7 +222,17 @@ TEST(NativeReader, EdgeCasesOfTheFormat) {
          {"MODELISA4_97"}},
         {"DEBUG and DUMP sections", kNodes + "DEBUG 2\nFINSF\nDUMP 'MR      .TYPMAIL' NOT_AN_OBJECT\nFINSF\n" + kTria + "FIN\n",
          [] { EXPECT_EQ(mesh_nb_cells(kMesh), 1); },
-         {}},
+         {},
+         {FreeLine().text(" ------------ DEBUG NIVEAU ").integer(1).text(" --------------").str(), "NBNOEU =",
+          FreeLine().text("DIMMAI ").integer(7).text(" = ").integer(1).str(),
+          "DUMP DE MR      .TYPMAIL", "LIRITM : ICL =", " ----- LECMAI"},
+         {"DUMP DE NOT_AN_OBJECT"}},
+        {"DEBUG 0: the counts without item traces", kNodes + kTria + "DEBUG\n0.4\nFIN\n",
+         [] { EXPECT_EQ(mesh_nb_nodes(kMesh), 3); },
+         {},
+         {FreeLine().text("NBNOEU = ").integer(3).str(), FreeLine().text("NBMAIL = ").integer(1).str(),
+          "-------- FIN DEBUG"},
+         {" ----- LECMAI", " ----- LECCOO"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,13 +244,10 @@ TEST(NativeReader, EdgeCasesOfTheFormat) {
         c.check();
         EXPECT_EQ(keys_of("A"), c.alarms);
         EXPECT_EQ(keys_of("E"), std::vector<std::string>{});
-        if (std::string(c.what) == "DEBUG and DUMP sections") {
-            EXPECT_NE(printed.find(" ------------ DEBUG NIVEAU"), std::string::npos);
-            EXPECT_NE(printed.find("NBNOEU ="), std::string::npos);
-            EXPECT_NE(printed.find("DUMP DE MR      .TYPMAIL"), std::string::npos);
-            EXPECT_NE(printed.find("LIRITM : ICL ="), std::string::npos);
-        } else {
-            EXPECT_EQ(printed.find("NBNOEU ="), std::string::npos);
+        for (const std::string& p : c.printed) EXPECT_NE(printed.find(p), std::string::npos) << p << "\nprinted:\n" << printed;
+        for (const std::string& p : c.not_printed) {
+            if (std::find(c.printed.begin(), c.printed.end(), p) == c.printed.end())
+                EXPECT_EQ(printed.find(p), std::string::npos) << p;
         }
     }
 }

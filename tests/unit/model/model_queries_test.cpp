@@ -14,6 +14,8 @@
 #include "calcul/element_group_init.h"
 #include "modelisa/model_services.h"
 #include "utilitai/cell_selection.h"
+#include "supervis/logging.h"
+#include "utilitai/concept_names.h"
 
 using namespace modelfix;
 using vbtest::CurrentCommand;
@@ -170,11 +172,20 @@ TEST_F(ModelServices, RestrictedLigrelFromKeywords) {
             EXPECT_EQ(groups_of(std::string(lig.view())).size(), 6u);
         }
     }
-    zone_command("L9", "{'GROUP_MA': 'FACES'}, {'MAILLE': '1'}");
+    // Over all occurrences: the union of their cells, or the model's own
+    // LIGREL as soon as one gives TOUT.
+    zone_command("L8", "{'GROUP_MA': 'FACES'}, {'MAILLE': '1'}");
+    zone_command("L9", "{'GROUP_MA': 'FACES'}, {'TOUT': 'OUI'}");
+    {
+        CurrentCommand cmd("L8");
+        K19 lig;
+        exlim3("ZONE", "V", "MOQ", lig);
+        EXPECT_EQ(groups_of(std::string(lig.view())).size(), 7u);
+    }
     CurrentCommand cmd("L9");
     K19 lig;
     exlim3("ZONE", "V", "MOQ", lig);
-    EXPECT_EQ(groups_of(std::string(lig.view())).size(), 7u);
+    EXPECT_EQ(lig.view(), kMoq);
 }
 
 TEST_F(ModelServices, NamedEntitiesMustExist) {
@@ -266,4 +277,40 @@ TEST_F(ModelServices, ComponentsOfAMatrixModeAtTheNodes) {
     EXPECT_FALSE(exists("&&TEST.PRNS"));  // no late node
     EXPECT_FALSE(exists(kMoq + ".PRNS"));
     jedetr("&&TEST.PRNM");
+}
+
+TEST_F(ModelServices, SummaryOfADistributedMeshCountsOwnedCells) {
+    // The mesh as one process of a distributed mesh sees it: cells 2 and 11
+    // belong to another process.
+    std::vector<Int> owner(19, 0);
+    owner[1] = 1;
+    owner[10] = 1;
+    JvSpan<Int> maex;
+    wkvect("MAILQ   .MAEX", "G V I", 19, maex);
+    for (Int c = 1; c <= 19; ++c) maex(c) = owner[std::size_t(c - 1)];
+    settco("MAILQ", "MAILLAGE_P");
+    clear_log();
+    infmaj_ext(1);  // the summary alone, without the list of groups
+    modelPrint("MOQ");
+    settco("MAILQ", "MAILLAGE_SDVIMBO");
+    jedetr("MAILQ   .MAEX");
+    const auto lines = messages("MODELE1_21");
+    ASSERT_EQ(lines.size(), 16u);  // the HEXA20 and QUAD4 lines have no owned cell
+    for (const auto& l : lines) {
+        EXPECT_NE(l.texts[3], "MECA_HEXA20");
+        EXPECT_NE(l.texts[3], "MECA_FACE4");
+    }
+}
+
+TEST_F(ModelServices, RestrictedLigrelOfACommandWithoutResult) {
+    py_exec("from code_vimbo.testing import make_command\n"
+            "from code_vimbo.syntax import FactorKeyword as F, SimpleKeyword as S\n"
+            "IR = make_command('IMPR_RESU', {'RESU': [{'GROUP_MA': 'FACES', 'MAILLE': '3'}]}, oper=0, "
+            "declared={'RESU': F({'GROUP_MA': S('TX', max=None), 'MAILLE': S('TX', max=None)}, max=None)})\n");
+    CurrentCommand cmd("IR");
+    K19 lig;
+    exlima("RESU", 1, "V", "MOQ", lig);
+    // No result to name it after: a work name on the volatile base.
+    EXPECT_TRUE(lig.view().starts_with("&&EXLIMA.LIGR")) << lig.view();
+    EXPECT_EQ(groups_of(std::string(lig.view())).size(), 7u);
 }

@@ -290,7 +290,7 @@ TEST_F(ViewsDeathTest, StopsOfTheViews) {
             JeveuxVectorReal a("DEATH.A", 3), b("DEATH.B", 4);
             *a /= *b;
         });
-    EXPECT_OBJECT_LAYER_STOP("Assertion failed: this->size\\(\\) <= this->capacity\\(\\)", {
+    EXPECT_OBJECT_LAYER_STOP("Assertion failed: n <= this->capacity\\(\\)", {
             JeveuxVectorReal a("DEATH.A", 3);
             a->setSize(4);
         });
