@@ -11,6 +11,7 @@
 #include "calculel/simple_cell_fields.h"
 #include "cell_field_fixture.h"
 #include "jeveux/jeveux.h"
+#include "mesh_fixture.h"
 #include "message_history.h"
 #include "utilitai/data_structures.h"
 
@@ -288,6 +289,14 @@ TEST_F(CellFields, FailuresGiveTheirKeyAndLeaveNoField) {
     EXPECT_EQ(log[0].texts[3].substr(0, 4), "CEL1");
     EXPECT_EQ(log[0].texts[4].substr(0, 4), "CES1");
     EXPECT_EQ(log[0].ints, (std::vector<Int>{1, 0}));
+
+    // A simple field on another mesh than the LIGREL's: fatal whatever the stop mode.
+    meshfix::make_mesh("MCFCUBE", meshfix::unit_cube());
+    K8 names[1] = {K8("X1")};
+    const Int one = -1;
+    cescre("V", "CES2", "ELEM", "MCFCUBE", "NEUT_R", 1, TextTable::of(names, 1), {&one, 1}, {&one, 1}, {&one, 1});
+    EXPECT_FATAL_KEY(cescel("CES2", kLigrel, " ", " ", "OUI", nncp, "V", "CEL1", " ", iret), "CALCUL_39");
+    EXPECT_FALSE(exists("CEL1               .CELD"));
 }
 
 TEST_F(CellFields, CellFieldChecks) {
