@@ -14,6 +14,9 @@ five stiffness options; no element type computes them yet, and their
 parameters are the geometry and the material only.  RIGI_MECA declares
 both stiffness outputs; an element type computes the ones it has modes for
 (the 3D solids give PMATUUR only).
+
+TOU_INI_ELEM, TOU_INI_ELNO and TOU_INI_ELGA compute nothing: they give the
+layout (local modes) of cell fields built from values prepared cell by cell.
 """
 
 OPTIONS = [
@@ -56,4 +59,13 @@ OPTIONS = [
       ("PMATERC", "ADRSJEVE", "CHMA", "MATERIAU", "NP1")],
      [("PMATUUR", "MDEP_R", "RESL")],
      "tangent stiffness matrix and internal forces of a nonlinear step"),
+    ("TOU_INI_ELEM", [],
+     [("PGEOM_R", "GEOM_R", "ELEM"), ("PNEUT_R", "NEUT_R", "ELEM")],
+     "layout of cell fields with one value set per element"),
+    ("TOU_INI_ELNO", [],
+     [("PGEOM_R", "GEOM_R", "ELNO"), ("PSIEF_R", "SIEF_R", "ELNO")],
+     "layout of cell fields with values at the nodes of the elements"),
+    ("TOU_INI_ELGA", [],
+     [("PGEOM_R", "GEOM_R", "ELGA"), ("PSIEF_R", "SIEF_R", "ELGA"), ("PVARI_R", "VARI_R", "ELGA")],
+     "layout of cell fields with values at the integration points"),
 ]

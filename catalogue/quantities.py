@@ -11,6 +11,8 @@ Choices:
   multiplier LAGR that the dual elements of imposed degrees of freedom carry.
 - GEOM_R has the three coordinates X, Y, Z only, so that its coded
   descriptors fit in one integer.
+- VARI_R has one catalogue component standing for every internal variable:
+  a cell field holds as many per point as its element says (V1, V2, ...).
 - ADRSJEVE (addresses of the material coefficients) has one component and no
   comment line.
 
@@ -33,6 +35,9 @@ QUANTITIES = [
     ("ADRSJEVE", "I", ["I1"], None),
     ("DDLM_R", "R", ["A1"], "coefficient of a degree of freedom in a linear relation"),
     ("DDLI_R", "R", ["C"], "imposed value of a linear relation"),
+    ("SIEF_R", "R", ["SIXX", "SIYY", "SIZZ", "SIXY", "SIXZ", "SIYZ"], "stresses and generalised forces"),
+    ("VARI_R", "R", ["VARI"], "internal variables of behaviour laws (counted per element)"),
+    ("DCEL_I", "I", ["NPG_DYN", "NCMP_DYN"], "sub-points and internal variables of each element"),
 ]
 
 DERIVED = [

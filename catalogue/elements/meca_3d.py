@@ -2,8 +2,11 @@
 volume cell of the modelisation "3D".  Nodes carry DX, DY, DZ; the matrix is
 symmetric (MDEP_R) over them.  "RIGI" is the usual full-integration family of
 each shape (FPG8 on HE8, FPG27 on the quadratic hexahedra, FPG1/FPG4 on the
-tetrahedra, FPG6/FPG21 on the prisms, FPG5/FPG6 on the pyramids)."""
+tetrahedra, FPG6/FPG21 on the prisms, FPG5/FPG6 on the pyramids).  The
+TOU_INI_* options (no computation) give the layouts of cell fields."""
 from ._description import DXYZ, XYZ, element
+
+SIEF3D = ["SIXX", "SIYY", "SIZZ", "SIXY", "SIXZ", "SIYZ"]
 
 # (element type, cell, reference element, family of "RIGI")
 _SOLIDS = [
@@ -32,10 +35,21 @@ def _solid(name, cell, refe, rigi):
                "MATER": ("ELEM", "ADRSJEVE", ["I1"]),
                "TEMPS": ("ELEM", "INST_R", ["INST"]),
                "DDL_MECA": ("ELNO", "DEPL_R", DXYZ),
-               "MATR": ("MATR", "MDEP_R", "DDL_MECA", "DDL_MECA")},
+               "MATR": ("MATR", "MDEP_R", "DDL_MECA", "DDL_MECA"),
+               "GEOM_EL": ("ELEM", "GEOM_R", XYZ),
+               "GEOM_NO": ("ELNO", "GEOM_R", XYZ),
+               "GEOM_GA": ("ELGA", "GEOM_R", XYZ, "RIGI"),
+               "NEUT_EL": ("ELEM", "NEUT_R", ["X1", "X2"]),
+               "SIEF_NO": ("ELNO", "SIEF_R", SIEF3D),
+               "SIEF_GA": ("ELGA", "SIEF_R", SIEF3D, "RIGI"),
+               "VARI_GA": ("ELGA", "VARI_R", ["VARI"], "RIGI")},
         options={"RIGI_MECA": (11, [("PGEOMER", "GEOM"), ("PMATERC", "MATER"),
                                     ("PINSTR", "TEMPS")],
-                               [("PMATUUR", "MATR")])})
+                               [("PMATUUR", "MATR")]),
+                 "TOU_INI_ELEM": (99, [], [("PGEOM_R", "GEOM_EL"), ("PNEUT_R", "NEUT_EL")]),
+                 "TOU_INI_ELNO": (99, [], [("PGEOM_R", "GEOM_NO"), ("PSIEF_R", "SIEF_NO")]),
+                 "TOU_INI_ELGA": (99, [], [("PGEOM_R", "GEOM_GA"), ("PSIEF_R", "SIEF_GA"),
+                                          ("PVARI_R", "VARI_GA")])})
 
 
 ELEMENT_TYPES = [_solid(*s) for s in _SOLIDS]

@@ -69,6 +69,9 @@ void cescre(std::string_view base, std::string_view ces, std::string_view typces
             names.push_back(v);
         }
     } else {
+        Int iret = 0;
+        verigd(gd, licmp, ncmpg, iret);
+        ASSERT_T(iret <= 0, "iret .le. 0");
         for (Int k = 1; k <= ncmpg; ++k) names.emplace_back(licmp.get(k));
     }
     if (!(names.size() == 1 && names[0].trimmed().empty())) {
@@ -123,6 +126,14 @@ void cescre(std::string_view base, std::string_view ces, std::string_view typces
     wkvect(n19 + ".CESV", key + std::string(tsca.view().substr(0, 3)), total, a);
     jeundf(n19 + ".CESV", {.zero = opt.zero.value_or(false)});
     jedema();
+}
+
+void cescre_wrap(std::string_view base, std::string_view ces, std::string_view typces, std::string_view ma,
+                 std::string_view nomgd, Int ncmpg, TextTable licmp, JvSpan<const Int> npg, Int nspt, Int ncmp,
+                 const CescreOpt& opt) {
+    ASSERT(nspt >= 1 && ncmp >= 1);
+    const Int sp = -nspt, cp = -ncmp;
+    cescre(base, ces, typces, ma, nomgd, ncmpg, licmp, npg, {&sp, 1}, {&cp, 1}, opt);
 }
 
 void check_copied_type(std::string_view tsca) {

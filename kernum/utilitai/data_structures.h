@@ -80,6 +80,9 @@ struct OptionPossible {
 };
 void isoptionpossible(std::string_view ligrel, std::string_view option, std::string_view param,
                       const OptionPossible& out = {});
+// Local mode of parameter param of option number iopt for element type
+// number nute in the element catalogue; 0 when the element type has none.
+Int parameter_mode(Int iopt, Int nute, std::string_view param);
 
 // ------------------------------------------------------------------ destruction and copy
 // detrsd (type, name) is declared with the runtime services.

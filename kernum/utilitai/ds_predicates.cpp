@@ -297,33 +297,31 @@ void exiscp(std::string_view cmp, std::string_view load, std::string_view model,
     jedema();
 }
 
+Int parameter_mode(Int iopt, Int nute, std::string_view param) {
+    if (iopt <= 0) return 0;
+    const Int nbopt = ilira("&CATA.OP.NOMOPT", "NOMMAX");
+    const Int pair = int_item("&CATA.TE.OPTTE", (nute - 1) * nbopt + iopt);
+    if (pair <= 0) return 0;
+    JvSpan<Int> om;
+    jeveuo(jexnum("&CATA.TE.OPTMOD", pair), "L", om);
+    JvSpan<K8> on;
+    jeveuo(jexnum("&CATA.TE.OPTNOM", pair), "L", on);
+    for (Int k = 1; k <= om(2) + om(3); ++k)
+        if (on(k) == K8(param)) return om(3 + k);
+    return 0;
+}
+
 void isoptionpossible(std::string_view ligrel, std::string_view option, std::string_view param,
                       const OptionPossible& out) {
     const Int iopt = numero("&CATA.OP.NOMOPT", K16(option));
     const std::string liel = nm(ligrel, 19, ".LIEL");
     const Int nbgrel = exists(liel) ? ilira(liel, "NUTIOC") : 0;
-    const Int nbopt = ilira("&CATA.OP.NOMOPT", "NOMMAX");
     bool on_all = true, on_some = false;
     for (Int g = 1; g <= nbgrel; ++g) {
         JvSpan<Int> m;
         jeveuo(jexnum(liel, g), "L", m);
         const Int nute = m(m.size());
-        // Local mode of the parameter for (option, element type), 0 when none.
-        Int mode = 0;
-        if (iopt > 0) {
-            const Int pair = int_item("&CATA.TE.OPTTE", (nute - 1) * nbopt + iopt);
-            if (pair > 0) {
-                JvSpan<Int> om;
-                jeveuo(jexnum("&CATA.TE.OPTMOD", pair), "L", om);
-                JvSpan<K8> on;
-                jeveuo(jexnum("&CATA.TE.OPTNOM", pair), "L", on);
-                for (Int k = 1; k <= om(2) + om(3); ++k)
-                    if (on(k) == K8(param)) {
-                        mode = om(3 + k);
-                        break;
-                    }
-            }
-        }
+        const Int mode = parameter_mode(iopt, nute, param);
         const K16 te = element_type_name(nute);
         K16 dmod, dmai;
         if (!te_attr(te, "DIM_TOPO_MODELI", dmod))

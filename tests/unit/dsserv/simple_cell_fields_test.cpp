@@ -91,9 +91,10 @@ TEST_F(SimpleCellFields, CreationAndSlotIndex) {
     EXPECT_EQ(f.cesd(2), 4);  // every component of DEPL_R
     EXPECT_EQ(f.cesv(1), 0.0);
     K8 bad("TEMP");
-    EXPECT_FATAL_KEY(cescre("V", "CES", "ELEM", "MSF", "DEPL_R", 1, TextTable::of(&bad, 1), {&one, 1}, {&one, 1},
-                            {&one, 1}),
-                     "CALCULEL_52");
+    // A listed name that is not a component: the check's alarm, then the assertion.
+    EXPECT_KERNEL_ASSERT(cescre("V", "CES", "ELEM", "MSF", "DEPL_R", 1, TextTable::of(&bad, 1), {&one, 1}, {&one, 1},
+                                {&one, 1}),
+                         "iret .le. 0");
     EXPECT_FATAL_KEY(cescre("V", "CES", "ELEM", "MSF", "NOGD", 0, {}, {&one, 1}, {&one, 1}, {&one, 1}),
                      "CALCULEL_67");
 }
