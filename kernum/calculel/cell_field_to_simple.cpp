@@ -1,12 +1,13 @@
-// From a cell field to its simple form: the components of a cell field
-// (cmpcha) and the conversion celces, which gives every mesh cell of the
-// field's LIGREL the points, sub-points and components of its element.
+// From a cell field to its simple form: the conversion celces, which gives
+// every mesh cell of the field's LIGREL the points, sub-points and components
+// of its element.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "calculel/cell_fields.h"
+#include "calculel/field_components.h"
 #include "calculel/coded_components.h"
 #include "calculel/simple_cell_fields.h"
 #include "calculel/store_probes.h"
@@ -38,39 +39,38 @@ bool at_point(JvSpan<Int> molo, Int nec, Int ipt, Int k) {
 Int mode_points(JvSpan<Int> molo) { return molo(4) % 10000; }
 Int mode_blocks(JvSpan<Int> molo) { return molo(4) > 10000 ? mode_points(molo) : 1; }
 
+// Components of cell field f, copied out of the shared component map
+// (cmpcha): names(i) is field component i, cata_to_field(k) the field rank of
+// catalogue component k (0 when absent), field_to_cata(i) the catalogue rank
+// of field component i; ncmp_cata is the number of components of the quantity.
+struct FieldComponents {
+    std::vector<K8> names;
+    std::vector<Int> cata_to_field, field_to_cata;
+    Int ncmp_cata = 0;
+};
+
+FieldComponents field_components(std::string_view f) {
+    JvSpan<K8> names;
+    JvSpan<Int> c2f, f2c;
+    Int nb = 0, mx = 0;
+    cmpcha(f, names, c2f, f2c, {.nb_cmp = &nb, .nb_cmp_mx = &mx});
+    FieldComponents out;
+    out.ncmp_cata = mx;
+    for (Int k = 1; k <= mx; ++k) out.cata_to_field.push_back(c2f(k));
+    for (Int i = 1; i <= nb; ++i) {
+        out.names.push_back(names(i));
+        out.field_to_cata.push_back(f2c(i));
+    }
+    vb_deallocate(c2f);
+    if (nb > 0) {
+        vb_deallocate(names);
+        vb_deallocate(f2c);
+    }
+    return out;
+}
+
 }  // namespace
 
-void cmpcha(std::string_view champ, FieldComponents& out) {
-    const std::string f(K19(champ).view());
-    ASSERT_T(exists(f + ".CELD"), "cell field");
-    const Int gd = int_item(f + ".CELD", 1);
-    const Int nec = nbec(gd);
-    ASSERT_T(nec <= 200, "nb_ec .le. 200");
-    JvSpan<K8> cata;
-    jeveuo(jexnum("&CATA.GD.NOMCMP", gd), "L", cata);
-    out.ncmp_cata = cata.size();
-    std::vector<char> present(std::size_t(out.ncmp_cata), 0);
-    JvSpan<Int> celd;
-    jeveuo(f + ".CELD", "L", celd);
-    for (Int g = 1; g <= celd(2); ++g) {
-        const Int mode = celd(celd(4 + g) + 2);
-        if (mode == 0) continue;
-        const JvSpan<Int> molo = field_mode(mode, gd);
-        for (Int b = 1; b <= mode_blocks(molo); ++b)
-            for (Int k = 1; k <= out.ncmp_cata; ++k)
-                if (at_point(molo, nec, b, k)) present[std::size_t(k - 1)] = 1;
-    }
-    out.names.clear();
-    out.field_to_cata.clear();
-    out.cata_to_field.assign(std::size_t(out.ncmp_cata), 0);
-    for (Int k = 1; k <= out.ncmp_cata; ++k) {
-        if (!present[std::size_t(k - 1)]) continue;
-        out.names.push_back(cata(k));
-        out.field_to_cata.push_back(k);
-        out.cata_to_field[std::size_t(k - 1)] = Int(out.names.size());
-    }
-    ASSERT_T(!out.names.empty(), "nb_cmp .ne. 0");
-}
 
 void celces(std::string_view cel, std::string_view base, std::string_view ces, const CelcesOpt& opt) {
     jemarq();
@@ -109,8 +109,7 @@ void celces(std::string_view cel, std::string_view base, std::string_view ces, c
     if (celd(2) != nbgrel)
         utmess("F", "CALCULEL_19", {.valk = {f, ligrel.view()}, .vali = {celd(2), nbgrel}});
 
-    FieldComponents fc;
-    cmpcha(f, fc);
+    FieldComponents fc = field_components(f);
     const Int ncmp = Int(fc.names.size());
 
     // Points, sub-points and components of each mesh cell.

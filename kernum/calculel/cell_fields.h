@@ -21,18 +21,6 @@ struct Prolongation {
 };
 }  // namespace proj_champ_module
 
-// Components of cell field champ: the quantity's components present in at
-// least one local mode of its groups, in catalogue order. names(i) is field
-// component i, cata_to_field(k) the field rank of catalogue component k (0
-// when absent), field_to_cata(i) the catalogue rank of field component i;
-// ncmp_cata is the number of components of the quantity.
-struct FieldComponents {
-    std::vector<K8> names;
-    std::vector<Int> cata_to_field, field_to_cata;
-    Int ncmp_cata = 0;
-};
-void cmpcha(std::string_view champ, FieldComponents& out);
-
 struct CelcesOpt {
     std::optional<bool> keep_undefined;  // absent: true; false: a NaN real is not taken
     std::optional<bool> zero;            // slots without value hold zero (absent: false)

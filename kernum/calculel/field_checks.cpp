@@ -43,6 +43,14 @@ bool ask_field(std::string_view q, const K19& champ, std::string_view arret, Tex
 
 }  // namespace
 
+Int vari_rank(std::string_view name) {
+    const K8 n(name);
+    if (n[0] != 'V') return 0;
+    Int k = 0, ier = 0;
+    lxliis(n.sub(2, 8), k, ier);
+    return ier == 0 && k > 0 ? k : 0;
+}
+
 void verigd(std::string_view nomgd, const TextTable& lnocmp, Int ncmp, Int& iret) {
     iret = 0;
     if (ncmp == 1 && lxlgut_len(lnocmp.get(1)) == 0) return;

@@ -16,6 +16,8 @@
 void verigd(std::string_view nomgd, const TextTable& lnocmp, Int ncmp, Int& iret);
 // The same for the object layer: names laid end to end, 8 characters each.
 void verigd_wrap(std::string_view nomgd, const char* lnocmp, Int ncmp, Int& iret);
+// Number n of an internal variable named "V" followed by n; 0 for any other name.
+Int vari_rank(std::string_view name);
 // 0 when nomcmp is among the n first names of lnocmp (8 characters), else 1;
 // the code is also written into iret.
 Int vericp(const TextTable& lnocmp, std::string_view nomcmp, Int n, Int& iret);

@@ -1,5 +1,6 @@
 // Simple cell fields: creation of an empty field (cescre) and the index of a
 // value slot (cesexi) through which every reader and writer reaches a value.
+#include "calculel/field_components.h"
 #include "calculel/simple_cell_fields.h"
 
 #include <string>

@@ -31,13 +31,6 @@ void cescre_wrap(std::string_view base, std::string_view ces, std::string_view t
                  std::string_view nomgd, Int ncmpg, TextTable licmp, JvSpan<const Int> npg, Int nspt, Int ncmp,
                  const CescreOpt& opt = {});
 
-// Checks ncmp component names of lcmp against quantity nomgd, with an alarm
-// for the first fault: iret 0 valid (also a single blank name), 1 unknown
-// quantity, 2 a name twice, 3 a name not a component (for VARI_*: not "V"
-// followed by a number).
-void verigd(std::string_view nomgd, TextTable lcmp, Int ncmp, Int& iret);
-// Number n of an internal variable named "V" followed by n; 0 for any other name.
-Int vari_rank(std::string_view name);
 
 // Asserts that tsca is a scalar type whose values the simple cell fields copy:
 // R, C, I, L, K8, K16, K24, K32 or K80 (".false." otherwise).

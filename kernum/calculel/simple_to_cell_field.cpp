@@ -11,6 +11,7 @@
 
 #include "calculel/cell_fields.h"
 #include "calculel/coded_components.h"
+#include "calculel/field_components.h"
 #include "calculel/simple_cell_fields.h"
 #include "calculel/store_probes.h"
 #include "jeveux/jeveux.h"

@@ -543,10 +543,6 @@ ARGUMENTS = {
     "CHAMPS_20": "",
     "ELEMENTS_10": "k3",
     "ELEMENTS_37": "k3",
-    "POSTRELE_13": "",
-    "POSTRELE_55": "k1",
-    "POSTRELE_56": "k2",
-    "POSTRELE_57": "k1",
     "UTILITAI5_97": "k1",
 }
 
@@ -1119,9 +1115,5 @@ TEXTS = {
     "CHAMPS_20": "The equation numbering is inconsistent: its equation table does not hold two numbers per equation.",
     "ELEMENTS_10": "The field {k1} should be of type {k2}; it is of type {k3}.",
     "ELEMENTS_37": "The field {k1} should be of quantity {k2}; it is of quantity {k3}.",
-    "POSTRELE_13": "More than 3000 component names are given.",
-    "POSTRELE_55": "The component {k1} is given twice.",
-    "POSTRELE_56": "{k1} is not a component of the quantity {k2}.",
-    "POSTRELE_57": "The quantity {k1} is not in the element catalogue.",
     "UTILITAI5_97": "A field of type and quantity {k1} is not accepted here.",
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calculel/field_components.h"
 #include "calculel/simple_cell_fields.h"
 #include "cell_field_fixture.h"
 #include "jeveux/jeveux.h"
