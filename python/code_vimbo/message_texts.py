@@ -506,6 +506,14 @@ ARGUMENTS = {
     "SOUSTRUC_37": "k1",
     "SOUSTRUC_38": "k1",
     "SOUSTRUC_88": "k1",
+    "CALCULEL_3": "k1",
+    "CALCULEL3_38": "k1",
+    "CALCULEL6_68": "",
+    "CALCULEL6_69": "k1",
+    "CALCULEL6_70": "",
+    "CALCULEL6_71": "k1",
+    "UTILITY_4": "k1",
+    "UTILITAI5_47": "k1",
 }
 
 TEXTS = {
@@ -1039,4 +1047,12 @@ TEXTS = {
     "SOUSTRUC_37": "The node group {k1} already exists.",
     "SOUSTRUC_38": "The node group {k1} would be empty: it is not created.",
     "SOUSTRUC_88": "The cell group {k1} already exists.",
+    "CALCULEL_3": "The quantity {k1} is not in the element catalogue.",
+    "CALCULEL3_38": "The scalar type {k1} cannot be merged into a constant field.",
+    "CALCULEL6_68": "Some component names given for a zone of a constant field are not components of its quantity, or are given twice.",
+    "CALCULEL6_69": "  component of the quantity: {k1}",
+    "CALCULEL6_70": "Names given:",
+    "CALCULEL6_71": "  {k1}",
+    "UTILITY_4": "No node is designated under the keyword {k1}.",
+    "UTILITAI5_47": "Unknown operation on lists of integers: {k1}.",
 }
