@@ -13,21 +13,13 @@
 #include "mesh_fixture.h"
 #include "message_history.h"
 #include "utilitai/data_structures.h"
+#include "zones_support.h"
+
+using namespace zonetest;
 
 namespace {
 
 const std::string kMap = "ZMAP               ";
-
-// Four SEG2 cells in a row; cell groups LEFT (1 2) and RIGHT (3 4).
-meshfix::MeshSpec row() {
-    meshfix::MeshSpec s;
-    for (int i = 0; i < 5; ++i) s.coords.insert(s.coords.end(), {double(i), 0.0, 0.0});
-    s.cell_types = {"SEG2", "SEG2", "SEG2", "SEG2"};
-    s.connectivity = {{1, 2}, {2, 3}, {3, 4}, {4, 5}};
-    s.cell_groups = {{"LEFT", {1, 2}}, {"RIGHT", {3, 4}}};
-    s.node_groups = {{"ENDS", {1, 5}}};
-    return s;
-}
 
 // A LIGREL on mesh ZROW with nbms late cells.
 void make_ligrel(const std::string& name, Int nbms) {
@@ -43,18 +35,6 @@ void make_ligrel(const std::string& name, Int nbms) {
         jeecra(jexnum(l + ".NEMA", k), "LONMAX", 2);
         jecroc(jexnum(l + ".NEMA", k));
     }
-}
-
-std::vector<Int> ints(std::string_view name) {
-    JvSpan<Int> v;
-    jeveuo(name, "L", v);
-    return {v.begin(), v.end()};
-}
-
-bool exists(const std::string& name) {
-    Int e = 0;
-    jeexin(name, e);
-    return e != 0;
 }
 
 // A zone for the writer: code, component names and real values, support.
