@@ -514,6 +514,8 @@ ARGUMENTS = {
     "CALCULEL6_71": "k1",
     "UTILITY_4": "k1",
     "UTILITAI5_47": "k1",
+    "UTILITAI5_3": "k1",
+    "CHAMPS_20": "",
 }
 
 TEXTS = {
@@ -1055,4 +1057,6 @@ TEXTS = {
     "CALCULEL6_71": "  {k1}",
     "UTILITY_4": "No node is designated under the keyword {k1}.",
     "UTILITAI5_47": "Unknown operation on lists of integers: {k1}.",
+    "UTILITAI5_3": "Unknown class of equations: {k1}.",
+    "CHAMPS_20": "The equation numbering is inconsistent: its node and component list does not have two words per equation.",
 }
