@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calculel/coded_components.h"
 #include "jeveux/jeveux.h"
 #include "supervis/utmess.h"
 #include "utilitai/data_structures.h"
@@ -161,4 +162,59 @@ void nume_equa_gene_crsd(std::string_view nume_equaz, std::string_view base, Int
     if (a.gran_namez) refn(2) = *a.gran_namez;
     wkvect(nm(nume, 19, ".DELG"), attrs(base, "V I"), nb_equa, delg);
     jedema();
+}
+
+void pteequ(std::string_view nume, std::string_view base, Int neq, Int igd, Int ncmp, JvSpan<const Int> corr2) {
+    jemarq();
+    Int nbcmp_gd = 0;
+    jelira(jexnum("&CATA.GD.NOMCMP", igd), "LONMAX", nbcmp_gd);
+    ASSERT_T(nbcmp_gd > 0, "ncmpmx .gt. 0");
+    JvSpan<Int> descrigd;
+    jeveuo(jexnum("&CATA.GD.DESCRIGD", igd), "L", descrigd);
+    const Int nec = descrigd(3);
+    ASSERT_T(nec > 0, "nec .gt. 0");
+    const std::string prno = nm(nume, 19, ".PRNO"), deeq_name = nm(nume, 19, ".DEEQ");
+    Int nbmemb = 0;
+    jelira(prno, "NMAXOC", nbmemb);
+    ASSERT_T(nbmemb == 1, "nlili .eq. 1");
+    Int len = 0;
+    jelira(jexnum(prno, 1), "LONMAX", len);
+    ASSERT_T(len > 0, "lonprno .gt. 0");
+    const Int nbno = len / (nec + 2);
+    jedetr(deeq_name);
+    JvSpan<Int> deeq = zero_vector(deeq_name, base, 2 * neq);
+    JvSpan<Int> p, nueq;
+    jeveuo(jexnum(prno, 1), "L", p);
+    jeveuo(nm(nume, 19, ".NUEQ"), "L", nueq);
+    for (Int ino = 1; ino <= nbno; ++ino) {
+        const Int at = (ino - 1) * (nec + 2);
+        if (p(at + 2) == 0) continue;
+        Int j = 0;
+        for (Int k = 1; k <= ncmp; ++k) {
+            const Int c = corr2(k);
+            if (!exisdg(&p(at + 3), c)) continue;
+            ++j;
+            const Int ieq = nueq(p(at + 1) - 1 + j);
+            deeq(2 * ieq - 1) = ino;
+            deeq(2 * ieq) = c;
+        }
+    }
+    jedema();
+}
+
+void nueq_chck(std::string_view nume_equaz, const NueqChckArgs& a) {
+    const std::string nueq_name = nm(nume_equaz, 19, ".NUEQ");
+    Int n = 0, ndeeq = 0;
+    jelira(nueq_name, "LONMAX", n);
+    jelira(nm(nume_equaz, 19, ".DEEQ"), "LONMAX", ndeeq);
+    if (ndeeq != 2 * n) {
+        if (a.l_error) utmess("F", "CHAMPS_20");
+        ASSERT_T(false, ".false.");
+    }
+    if (a.nb_equaz) *a.nb_equaz = n;
+    if (a.l_subs) {
+        JvSpan<Int> nueq;
+        jeveuo(nueq_name, "L", nueq);
+        for (Int i = 1; i <= n; ++i) ASSERT_T(nueq(i) == i, "p_nueq(i_equa) .eq. i_equa");
+    }
 }

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "vb/types.h"
+#include "vb/views.h"
 
 struct NumeEquaCrsdArgs {
     std::optional<bool> constant_flag;  // true: .PRNO of constant length
@@ -56,3 +57,18 @@ struct NumeEquaGeneCrsdArgs {
 // members are sized for the generalised numbering to fill.
 void nume_equa_gene_crsd(std::string_view nume_equaz, std::string_view base, Int nb_equa, Int nb_sstr, Int nb_link,
                          const NumeEquaGeneCrsdArgs& a = {});
+
+// Recreates .DEEQ (2 * neq integers on base "G" or "V") of the NUME_EQUA
+// nume from member 1 of its .PRNO: for each node, the j-th of the ncmp
+// components of corr2 (catalogue numbers, in that order) present at the node
+// gets equation .NUEQ(first position - 1 + j), whose pair is (node, number).
+void pteequ(std::string_view nume, std::string_view base, Int neq, Int igd, Int ncmp, JvSpan<const Int> corr2);
+
+struct NueqChckArgs {
+    Int* nb_equaz = nullptr;  // out: number of equations
+    bool l_error = false;     // a .DEEQ of the wrong length is a fatal message (else an assertion)
+    bool l_subs = false;      // .NUEQ must be the identity
+};
+// Checks the NUME_EQUA nume_equaz: .DEEQ holds two integers per equation of
+// .NUEQ and, when asked, no equation is renumbered. Works under the caller's mark.
+void nueq_chck(std::string_view nume_equaz, const NueqChckArgs& a = {});

@@ -74,6 +74,20 @@ void gnomsd(std::string_view owner, TextOut name, Int k1, Int k2) {
     write_counter(n2, 36, counter);
 }
 
+bool gnomsd_previous(TextOut name, Int k1, Int k2) {
+    ASSERT_T(k2 > k1 && k1 >= 1 && std::size_t(k2) <= name.size(), "k1 .lt. k2");
+    const TextOut counter = name.subspan(static_cast<std::size_t>(k1 - 1), static_cast<std::size_t>(k2 - k1 + 1));
+    Int value = 0;
+    for (char c : counter) {
+        const Int d = c >= '0' && c <= '9' ? c - '0' : (c >= 'A' && c <= 'Z' ? c - 'A' + 10 : -1);
+        ASSERT_T(d >= 0, "compteur non numerique");
+        value = 36 * value + d;
+    }
+    if (value == 0) return false;
+    write_counter(value - 1, 36, counter);
+    return true;
+}
+
 void gnoms2(TextOut name, Int k1, Int k2) {
     ASSERT_T(k2 > k1, "k2 .gt. k1");
     ASSERT_T(k1 > 8, "k1 .gt. 8");

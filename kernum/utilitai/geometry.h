@@ -43,3 +43,11 @@ void utcono(std::string_view mcfac, const std::array<std::string_view, 3>& mocle
 // Record width of the work arrays of cut cells, by the first five characters
 // of the code.
 Int xxmmvd(std::string_view vect);
+
+// Antecedents of node ino of mesh noma by the rigid motion (tx, ty, tz, alpha,
+// beta, gamma; rotation Rz(alpha) Ry(beta) Rx(gamma), radians, then the
+// translation): nbant nodes whose image lies within tole * dist_refe of ino,
+// ante the last of them. dist_refe is replaced by the keyword DIST_REFE of the
+// current command when it is given.
+void antece(Int ino, std::string_view noma, JvSpan<const double> motion, double& dist_refe, double tole, Int& nbant,
+            Int& ante);
