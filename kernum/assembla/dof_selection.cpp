@@ -145,23 +145,6 @@ void conlag(std::string_view matr, double& coef) {
     jedema();
 }
 
-void nueq_chck(std::string_view nume_equa, const NueqChckOpt& opt) {
-    const std::string n(K19(nume_equa).view());
-    Int neq = 0, ldeeq = 0;
-    jelira(n + ".NUEQ", "LONMAX", neq);
-    jelira(n + ".DEEQ", "LONMAX", ldeeq);
-    if (ldeeq != 2 * neq) {
-        if (opt.message) utmess("F", "CHAMPS_20");
-        ASSERT_T(false, ".false.");
-    }
-    if (opt.nb_equa) *opt.nb_equa = neq;
-    if (opt.identity) {
-        JvSpan<Int> nueq;
-        jeveuo(n + ".NUEQ", "L", nueq);
-        for (Int i = 1; i <= neq; ++i) ASSERT_T(nueq(i) == i, "p_nueq(i_equa) .eq. i_equa");
-    }
-}
-
 bool iden_nume(std::string_view a, std::string_view b) {
     const std::string na(K19(a).view()), nb(K19(b).view());
     Int la = 0, lb = 0;
@@ -349,7 +332,7 @@ void select_dof_gene(std::string_view nume_equa, Int nbCmp, const K8* cataCmp, c
     jemarq();
     const std::string n(K19(nume_equa).view());
     Int neq = 0;
-    nueq_chck(n, {.nb_equa = &neq});
+    nueq_chck(n, {.nb_equaz = &neq});
     JvSpan<Int> desc, deeq;
     jeveuo(n + ".DESC", "L", desc);
     ASSERT_T(desc(1) == 2, "v_desc(1) .eq. 2");

@@ -10,6 +10,10 @@
 #include "vb/types.h"
 #include "vb/views.h"
 
+// nueq_chck (consistency of an equation numbering) is declared with the
+// numbering creators.
+#include "assembla/numbering_creation.h"
+
 // Classifies the neq equations of the DOF numbering nu: mask(j) = 1 for the
 // classes of choice ("ACTI", "BLOQ", "LAGR", "ACBL", "ACLA", "BLLA"), else 0;
 // the counts of active, blocked and multiplier equations, and of the
@@ -21,12 +25,6 @@ void typddl(std::string_view choice, std::string_view nu, Int neq, JvSpan<Int> m
 void ddllag(std::string_view nu, Int ieq, Int neq, Int& lagr1, Int& lagr2, std::optional<Int> start = {});
 // Scaling coefficient of the multipliers of an assembled matrix (1 without .CONL).
 void conlag(std::string_view matr, double& coef);
-struct NueqChckOpt {
-    Int* nb_equa = nullptr;  // out: number of equations
-    bool message = false;    // a length mismatch is the fatal CHAMPS_20, not an assertion
-    bool identity = false;   // assert that .NUEQ is the identity
-};
-void nueq_chck(std::string_view nume_equa, const NueqChckOpt& opt = {});
 // True when every non-empty node list entry of a (but the mesh) is also in b.
 bool iden_nume(std::string_view a, std::string_view b);
 // Global equation of local coordinate nuloc of substructure nusst of a

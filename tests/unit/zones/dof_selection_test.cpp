@@ -124,15 +124,15 @@ TEST_F(DofSelection, MultipliersOfAnEquation) {
 
 TEST_F(DofSelection, NumberingChecks) {
     Int n = 0;
-    nueq_chck(kNume, {.nb_equa = &n, .identity = true});
+    nueq_chck(kNume, {.nb_equaz = &n, .l_subs = true});
     EXPECT_EQ(n, 10);
     EXPECT_TRUE(iden_nume(kNume, kNume));
     ivec("ZBAD               .NUEQ", {2, 1});
     ivec("ZBAD               .DEEQ", {1, 1, 1, 2});
-    EXPECT_KERNEL_ASSERT(nueq_chck("ZBAD", {.identity = true}), "p_nueq(i_equa) .eq. i_equa");
+    EXPECT_KERNEL_ASSERT(nueq_chck("ZBAD", {.l_subs = true}), "p_nueq(i_equa) .eq. i_equa");
     jedetr("ZBAD               .DEEQ");
     ivec("ZBAD               .DEEQ", {1, 1, 1});
-    EXPECT_FATAL_KEY(nueq_chck("ZBAD", {.message = true}), "CHAMPS_20");
+    EXPECT_FATAL_KEY(nueq_chck("ZBAD", {.l_error = true}), "CHAMPS_20");
     EXPECT_KERNEL_ASSERT(nueq_chck("ZBAD"), ".false.");
     jedetr("ZBAD               .DEEQ");
     jedetr("ZBAD               .NUEQ");
