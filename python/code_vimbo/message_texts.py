@@ -535,6 +535,14 @@ ARGUMENTS = {
     "POSTRELE_56": "k2",
     "POSTRELE_57": "k1",
     "UTILITAI5_97": "k1",
+    "CALCCHAMP_23": "",
+    "CALCCHAMP_24": "",
+    "MECHANICS1_40": "",
+    "MECHANICS1_39": "",
+    "POSTELEM_20": "",
+    "CALCULEL3_39": "",
+    "CALCULEL3_40": "",
+    "UTILITAI2_52": "",
 }
 
 TEXTS = {
@@ -1097,4 +1105,12 @@ TEXTS = {
     "POSTRELE_56": "{k1} is not a component of the quantity {k2}.",
     "POSTRELE_57": "The quantity {k1} is not in the element catalogue.",
     "UTILITAI5_97": "A field of type and quantity {k1} is not accepted here.",
+    "CALCCHAMP_23": "The storage indices of the result do not share one model.",
+    "CALCCHAMP_24": "The storage indices of the result do not share one list of loads.",
+    "MECHANICS1_40": "The model needs a material field and none is given (CHAM_MATER).",
+    "MECHANICS1_39": "The model has structural elements and no element characteristics are given (CARA_ELEM).",
+    "POSTELEM_20": "A model is needed: give MODELE or a result.",
+    "CALCULEL3_39": "The model has structural elements and no element characteristics are given (CARA_ELEM).",
+    "CALCULEL3_40": "The model needs a material field and none is given (CHAM_MATER).",
+    "UTILITAI2_52": "The elastic result holds no stresses at the integration points: SIEF_ELGA is computed first.",
 }
