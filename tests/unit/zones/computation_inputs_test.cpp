@@ -1,7 +1,8 @@
 // Model, material and characteristics of a result's storage indices (with
 // test stand-ins of the result and material services), and the options that
 // error estimators depend on.
-#include <gtest/gtest.h>
+#include "../sys/sys_support.h"
+// (Python.h first)
 
 #include <map>
 #include <set>
@@ -41,6 +42,18 @@ void rslesd(std::string_view, Int nume, const RslesdOpt& opt) {
     if (!opt.materField.empty()) fassign(opt.materField, s.mater);
     if (!opt.listLoad.empty()) fassign(opt.listLoad, s.loads);
     if (opt.loadOrigin) *opt.loadOrigin = s.origin;
+}
+void rcmfmc(std::string_view chmate, TextOut mateco, const RcmfmcOpt& opt) {
+    fassign(mateco, std::string(trim_right(chmate)) + (opt.l_ther.value_or(false) ? ".THER" : ".MECA"));
+}
+void rsutnu(std::string_view, std::string_view, Int, std::string_view list, Int& nbordr, double, std::string_view,
+            Int& iret) {
+    JvSpan<Int> v;
+    wkvect(list, "V V I", 2, v);
+    v(1) = 2;
+    v(2) = 1;
+    nbordr = 2;
+    iret = 0;
 }
 void rschex(std::string_view, std::string_view nomsym, Int& iret) {
     iret = fields().count(std::string(trim_right(nomsym))) ? 7 : 0;
@@ -152,4 +165,69 @@ TEST_F(ComputationInputs, OptionsOfErrorEstimators) {
         EXPECT_FALSE(exists("&&OP0058.NEW_OPTION"));
         jedetr(list);
     }
+}
+
+namespace {
+
+// A command with the keywords of the inputs of a computation.
+void inputs_command(const std::string& var, const std::string& keywords) {
+    vbtest::py_exec("from code_vimbo.testing import make_command\n"
+                    "from code_vimbo.syntax import SimpleKeyword as S\n"
+                    "_kw = {k: S('concept') for k in ('MODELE', 'CHAM_MATER', 'CARA_ELEM')}\n"
+                    "_kw.update(CRITERE=S('TX'), NUME_ORDRE=S('IS'), MODE_FOURIER=S('IS'), PRECISION=S('R8'))\n" +
+                    var + " = make_command('TEST_INPUTS', " + keywords + ", oper=0, declared=_kw)\n");
+}
+
+}  // namespace
+
+TEST_F(ComputationInputs, InputsFromTheKeywordsOrTheResult) {
+    struct Case {
+        const char* what;
+        const char* keywords;
+        const char* result;
+        std::vector<std::string> got;  // model, material field, coded material, characteristics
+        Int fourier;
+    };
+    const std::vector<Case> cases = {
+        {"keywords, no material needed", "{'MODELE': 'ZMOD'}", " ", {"ZMOD", "", "", ""}, 0},
+        {"keywords with material and characteristics",
+         "{'MODELE': 'ZMOD', 'CHAM_MATER': 'CM9', 'CARA_ELEM': 'CA9', 'MODE_FOURIER': 3}", " ",
+         {"ZMOD", "CM9", "CM9.MECA", "CA9"}, 3},
+        {"the stored index given", "{'NUME_ORDRE': 5}", "ZRESU", {"MO1", "CM2", "CM2.MECA", "CA1"}, 0},
+        {"the first index selected", "{'PRECISION': 1.e-6, 'CRITERE': 'RELATIF'}", "ZRESU",
+         {"MO1", "CM1", "CM1.MECA", "CA2"}, 0},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string var = "IN" + std::to_string(++k);
+        inputs_command(var, c.keywords);
+        vbtest::CurrentCommand cmd(var);
+        const std::size_t mark = logged_messages().size();
+        K8 model, cara;
+        K24 mater, coded;
+        Int fourier = -1;
+        medomp(c.result, model, {.materField = mater, .mateco = coded, .caraElem = cara, .numeFourier = &fourier});
+        EXPECT_EQ((std::vector<std::string>{std::string(model.trimmed()), std::string(mater.trimmed()),
+                                            std::string(coded.trimmed()), std::string(cara.trimmed())}),
+                  c.got);
+        EXPECT_EQ(fourier, c.fourier);
+        EXPECT_EQ(logged_messages().size(), mark);
+        EXPECT_FALSE(exists("&&MEDOMP.NUME_ORDRE"));
+        if (c.result[0] == ' ') {
+            K8 m2, f2, c2;
+            K24 mc2;
+            medomm(m2, f2, mc2, c2);
+            EXPECT_EQ((std::vector<std::string>{std::string(m2.trimmed()), std::string(f2.trimmed()),
+                                                std::string(mc2.trimmed()), std::string(c2.trimmed())}),
+                      c.got);
+        }
+    }
+    inputs_command("INX", "{}");
+    vbtest::CurrentCommand cmd("INX");
+    K8 model;
+    EXPECT_FATAL_KEY(medomp(" ", model), "POSTELEM_20");
+    K8 a, b, d;
+    K24 e;
+    EXPECT_KERNEL_ASSERT(medomm(a, b, e, d), "nocc .ne. 0");
 }
