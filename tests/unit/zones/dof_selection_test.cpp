@@ -9,6 +9,7 @@
 
 #include "../helpers/fatal_capture.h"
 #include "assembla/dof_selection.h"
+#include "utilitai/concept_names.h"
 #include "jeveux/jeveux.h"
 #include "message_history.h"
 #include "zones_support.h"
@@ -192,4 +193,89 @@ TEST_F(DofSelection, EquationOfOneComponentAtANamedNode) {
         EXPECT_EQ(nunoe, c.nunoe) << c.node << " " << c.cmp;
         EXPECT_EQ(nuddl, c.nuddl) << c.node << " " << c.cmp;
     }
+}
+
+namespace {
+
+// Generalised numbering ZGEN of the generalised model ZMODG: substructure 1
+// holds equations 1-2, substructure 2 equation 3; equations 4 and 5 are the
+// multipliers of a link.
+const std::string kGen = "ZGEN          ";
+
+void make_generalised() {
+    const std::string n = kGen + ".NUME";
+    nume_equa_gene_crsd(n, "V", 5, 2, 1, {.modelgenez = "ZMODG", .gran_namez = "DEPL_R"});
+    JvSpan<Int> deeq, prno, orig;
+    jeveuo(n + ".DEEQ", "E", deeq);
+    deeq(8) = -1;
+    deeq(10) = -1;
+    jeveuo(jexnum(n + ".PRNO", 1), "E", prno);
+    for (Int i = 1; i <= 4; ++i) prno(i) = std::vector<Int>{1, 2, 3, 1}[std::size_t(i - 1)];
+    jeveuo(jexnum(n + ".ORIG", 1), "E", orig);
+    orig(1) = 1;
+    orig(2) = 2;
+    settco("ZMODG", "MODELE_GENE");
+}
+
+}  // namespace
+
+TEST_F(DofSelection, GeneralisedNumbering) {
+    make_generalised();
+    struct Case {
+        std::vector<const char*> cmps;
+        std::vector<Int> table;  // 5 entries per requested name
+    };
+    const std::vector<Case> cases = {{{"GENE"}, {1, 1, 1, 0, 0}},
+                                     {{"LAGR"}, {0, 0, 0, 1, 1}},
+                                     {{"LAGR", "DX", "GENE"}, {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0}}};
+    for (const Case& c : cases) {
+        std::vector<K8> req;
+        for (const char* s : c.cmps) req.emplace_back(s);
+        const Int n = Int(req.size());
+        std::vector<Int> tab(std::size_t(5 * n), 0);
+        select_dof({.tablEqua_ = tab.data(), .numeDofZ_ = kGen, .nbCmpToSelect_ = n, .listCmpToSelect_ = req.data()});
+        EXPECT_EQ(tab, c.table) << c.cmps[0];
+        if (n == 1) {
+            std::vector<Int> list(5, 0);
+            select_dof_2({.listEqua_ = list.data(), .numeDofZ_ = kGen, .nbCmpToSelect_ = 1,
+                          .listCmpToSelect_ = req.data()});
+            EXPECT_EQ(list, c.table) << c.cmps[0];
+        }
+    }
+    // One node's table cannot receive a generalised selection.
+    K8 gene("GENE");
+    const Int node = 1;
+    Int eq = 0;
+    EXPECT_KERNEL_ASSERT(select_dof({.tablCmp_ = &eq, .numeDofZ_ = kGen, .nbNodeToSelect_ = 1,
+                                     .listNodeToSelect_ = &node, .nbCmpToSelect_ = 1, .listCmpToSelect_ = &gene}),
+                         ".false.");
+    // Classes: coordinates active, link multipliers; two substructures mark no static mode.
+    std::vector<Int> mask(5);
+    Int acti = 0, bloq = 0, lagr = 0, liai = -1;
+    typddl("ACLA", kGen, 5, {mask.data(), 5}, acti, bloq, lagr, liai);
+    EXPECT_EQ((std::vector<Int>{acti, bloq, lagr, liai}), (std::vector<Int>{3, 0, 2, 0}));
+    EXPECT_EQ(mask, (std::vector<Int>{1, 1, 1, 1, 1}));
+    // Global rank of a local coordinate; a substructure without equations leaves it.
+    Int ieq = -1;
+    rangen(kGen + ".NUME", 2, 1, ieq);
+    EXPECT_EQ(ieq, 3);
+    rangen(kGen + ".NUME", 1, 2, ieq);
+    EXPECT_EQ(ieq, 2);
+    JvSpan<Int> prno;
+    jeveuo(jexnum(kGen + ".NUME.PRNO", 1), "E", prno);
+    prno(3) = 0;
+    ieq = -1;
+    rangen(kGen + ".NUME", 2, 1, ieq);
+    EXPECT_EQ(ieq, -1);
+}
+
+TEST_F(DofSelection, NumberingsWithTheSameDescriptors) {
+    // A numbering on the mesh alone lacks the multipliers' descriptor.
+    const std::string lili = "ZNU2               .LILI";
+    jecreo(lili, "V N K24");
+    jeecra(lili, "NOMMAX", 1);
+    jecroc(jexnom(lili, "&MAILLA"));
+    EXPECT_FALSE(iden_nume(kNume, "ZNU2"));
+    EXPECT_TRUE(iden_nume("ZNU2", kNume));
+    jedetr(lili);
 }
