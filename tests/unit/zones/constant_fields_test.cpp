@@ -249,6 +249,9 @@ TEST_F(ConstantFields, BadInputStopsWithItsKey) {
     const auto last = logged_messages().back();
     EXPECT_EQ(last.ints, (std::vector<Int>{1, 2, 0}));
     EXPECT_FATAL_KEY(etenc2("NOMAP", iret), "CALCULEL2_49");
+    // Late cells are listed with negative numbers.
+    make_field(kMap, "DEPL_R", {{-3, {"LAGR"}, {1.0}, {}, {2}, "LIGA"}});
+    EXPECT_KERNEL_ASSERT(etenca(kMap, "LIGA", iret), "ii .lt. 0");
     EXPECT_KERNEL_ASSERT(nocart(kMap, 4, 0), ".false.");
     EXPECT_KERNEL_ASSERT(nocart(kMap, -1, 0, {.ligrel = " "}), "nomlig(1:8) .ne. ' '");
 }
