@@ -10,6 +10,7 @@
 #include "vb/text.h"
 #include "vb/types.h"
 #include "vb/views.h"
+#include "calculel/constant_fields.h"
 
 struct CescreOpt {
     std::optional<bool> zero;  // true: values start at zero instead of undefined
@@ -51,10 +52,6 @@ void cesred(std::string_view ces1, Int nbma, JvSpan<const Int> lima, Int nbcmp, 
 // Shrinks each cell's block of field ces to the part up to its last value.
 void cestas(std::string_view ces);
 
-// Builds .PTMA of the constant field cart: for each cell of its mesh the
-// last zone that covers it (0: none). iret = 1 when a zone on late cells was
-// skipped. An existing .PTMA is kept as it is.
-void etenc2(std::string_view cart, Int& iret);
 
 // Converts the constant field cart into the simple cell field ces of
 // localisation typces on base "G" or "V"; the points and sub-points per cell

@@ -1,0 +1,5 @@
+#include "test_run.h"
+
+namespace {
+const auto* const kRun = ::testing::AddGlobalTestEnvironment(new TestRunEnvironment);
+}
