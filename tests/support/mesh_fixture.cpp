@@ -60,19 +60,19 @@ void destroy_mesh(std::string_view name) {
     jedetc("G", K8(name).view(), 1);
 }
 
-void make_mesh(std::string_view name, const MeshSpec& spec) {
+void make_mesh(std::string_view name, const MeshArrays& arrays) {
     ensure_catalogue();
     destroy_mesh(name);
-    const Int nno = static_cast<Int>(spec.coords.size() / 3);
-    const Int nma = static_cast<Int>(spec.cell_types.size());
+    const Int nno = static_cast<Int>(arrays.coords.size() / 3);
+    const Int nma = static_cast<Int>(arrays.cell_types.size());
 
-    int_vector(mesh_object(name, MESH_DIME), {nno, 0, nma, 0, 0, spec.dim});
+    int_vector(mesh_object(name, MESH_DIME), {nno, 0, nma, 0, 0, arrays.dim});
 
     const K24 vale = mesh_object(name, MESH_COORDO_VALE);
     JvSpan<double> x;
     wkvect(vale, "G V R", 3 * nno, x);
-    for (Int i = 1; i <= 3 * nno; ++i) x(i) = spec.coords[static_cast<std::size_t>(i - 1)];
-    jeecra(vale, "DOCU", std::to_string(spec.dim));
+    for (Int i = 1; i <= 3 * nno; ++i) x(i) = arrays.coords[static_cast<std::size_t>(i - 1)];
+    jeecra(vale, "DOCU", std::to_string(arrays.dim));
 
     Int geom = 0;
     jenonu(jexnom("&CATA.GD.NOMGD", "GEOM_R"), geom);
@@ -82,14 +82,14 @@ void make_mesh(std::string_view name, const MeshSpec& spec) {
 
     const K24 titr = mesh_object(name, MESH_TITR);
     JvSpan<K80> t;
-    wkvect(titr, "G V K80", static_cast<Int>(spec.title.size()), t);
-    for (std::size_t i = 0; i < spec.title.size(); ++i) t(static_cast<Int>(i) + 1) = std::string_view(spec.title[i]);
+    wkvect(titr, "G V K80", static_cast<Int>(arrays.title.size()), t);
+    for (std::size_t i = 0; i < arrays.title.size(); ++i) t(static_cast<Int>(i) + 1) = std::string_view(arrays.title[i]);
 
     std::vector<Int> types;
     Int lont = 0;
-    for (std::size_t c = 0; c < spec.cell_types.size(); ++c) {
-        types.push_back(cell_type_number(spec.cell_types[c]));
-        lont += static_cast<Int>(spec.connectivity[c].size());
+    for (std::size_t c = 0; c < arrays.cell_types.size(); ++c) {
+        types.push_back(cell_type_number(arrays.cell_types[c]));
+        lont += static_cast<Int>(arrays.connectivity[c].size());
     }
     int_vector(mesh_object(name, MESH_TYPMAIL), types);
 
@@ -97,7 +97,7 @@ void make_mesh(std::string_view name, const MeshSpec& spec) {
     jecrec(connex, "G V I", "NU", "CONTIG", "VARIABLE", nma);
     jeecra(connex, "LONT", lont);
     for (Int c = 1; c <= nma; ++c) {
-        const auto& nodes = spec.connectivity[static_cast<std::size_t>(c - 1)];
+        const auto& nodes = arrays.connectivity[static_cast<std::size_t>(c - 1)];
         const Int len = static_cast<Int>(nodes.size());
         jecroc(jexnum(connex, c));
         jeecra(jexnum(connex, c), "LONMAX", len);
@@ -107,8 +107,8 @@ void make_mesh(std::string_view name, const MeshSpec& spec) {
         for (Int i = 1; i <= len; ++i) v(i) = nodes[static_cast<std::size_t>(i - 1)];
     }
 
-    groups(name, MESH_PTRNOMNOE, MESH_GROUPENO, spec.node_groups);
-    groups(name, MESH_PTRNOMMAI, MESH_GROUPEMA, spec.cell_groups);
+    groups(name, MESH_PTRNOMNOE, MESH_GROUPENO, arrays.node_groups);
+    groups(name, MESH_PTRNOMMAI, MESH_GROUPEMA, arrays.cell_groups);
     int_vector(mesh_object(name, MESH_ADAPTATION), {0});
 }
 
@@ -234,8 +234,8 @@ std::vector<std::string> layout_problems(std::string_view name) {
     return p;
 }
 
-MeshSpec unit_cube() {
-    MeshSpec s;
+MeshArrays unit_cube() {
+    MeshArrays s;
     s.coords = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1};
     s.cell_types = {"HEXA8", "QUAD4", "QUAD4", "QUAD4", "QUAD4", "QUAD4", "QUAD4", "SEG2"};
     s.connectivity = {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 4, 3, 2}, {5, 6, 7, 8}, {1, 2, 6, 5},

@@ -22,7 +22,7 @@ struct Group {
     std::vector<Int> members;  // node or cell numbers, 1-based, non-empty
 };
 
-struct MeshSpec {
+struct MeshArrays {
     Int dim = 3;                          // space dimension, 1 to 3 (DIME(6), DOCU of .COORDO .VALE)
     std::vector<double> coords;           // x y z of each node (3 per node, whatever dim)
     std::vector<std::string> cell_types;  // catalogue name of each cell ("HEXA8" ...)
@@ -37,7 +37,7 @@ struct MeshSpec {
 // collections when there are groups, .ADAPTATION; no name repertories (nodes
 // and cells named by their numbers). Loads the catalogue first when needed.
 // An existing mesh of that name is destroyed first.
-void make_mesh(std::string_view name, const MeshSpec& spec);
+void make_mesh(std::string_view name, const MeshArrays& arrays);
 
 // Destroys every object of the mesh (global base, names starting with the
 // 8-character mesh name followed by '.').
@@ -51,7 +51,7 @@ std::vector<std::string> layout_problems(std::string_view name);
 
 // A unit cube HEXA8 cut into its six faces QUAD4 and one edge SEG2; node
 // group "BOTTOM" (nodes 1-4), cell groups "VOLUME" (1) and "FACES" (2-7).
-MeshSpec unit_cube();
+MeshArrays unit_cube();
 
 // Path of a file of tests/data/mesh (source tree).
 std::string data_file(std::string_view file_name);

@@ -50,7 +50,7 @@ void make_ligrel(const std::string& name, const std::vector<std::vector<Int>>& g
 }  // namespace
 
 void make_once() {
-    meshfix::MeshSpec s;
+    meshfix::MeshArrays s;
     Int node = 0;
     for (std::size_t c = 0; c < kTypes.size(); ++c) {
         std::vector<Int> conn;

@@ -13,14 +13,14 @@ void ensure_meshes() {
     static bool made = false;
     if (made) return;
     made = true;
-    meshfix::MeshSpec m;
+    meshfix::MeshArrays m;
     for (Int i = 0; i < 11; ++i) {
         m.coords.insert(m.coords.end(), {double(i % 2), double((i / 2) % 2), double(i / 4)});
     }
     m.cell_types = {"HEXA8", "TRIA3", "SEG2"};
     m.connectivity = {{1, 2, 3, 4, 5, 6, 7, 8}, {5, 6, 9}, {9, 10}};
     meshfix::make_mesh("MNOD", m);
-    meshfix::MeshSpec t;
+    meshfix::MeshArrays t;
     t.coords = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     t.cell_types = {"TRIA3"};
     t.connectivity = {{1, 2, 3}};

@@ -438,14 +438,14 @@ TEST_F(NodalFields, FieldMovedByARigidMotion) {
     static bool made = false;
     if (!made) {
         made = true;
-        meshfix::MeshSpec sq;  // a square turned by 45 degrees; MSQ5 adds node 5 on node 1
+        meshfix::MeshArrays sq;  // a square turned by 45 degrees; MSQ5 adds node 5 on node 1
         sq.coords = {1, 0, 0, 0, 1, 0, -1, 0, 0, 0, -1, 0};
         sq.cell_types = {"QUAD4"};
         sq.connectivity = {{1, 2, 3, 4}};
         meshfix::make_mesh("MSQ", sq);
         sq.coords.insert(sq.coords.end(), {1, 0, 0});
         meshfix::make_mesh("MSQ5", sq);
-        meshfix::MeshSpec line;  // nodes at x = 0 .. 4
+        meshfix::MeshArrays line;  // nodes at x = 0 .. 4
         for (Int i = 0; i < 5; ++i) line.coords.insert(line.coords.end(), {double(i), 0, 0});
         line.cell_types = {"SEG2", "SEG2", "SEG2", "SEG2"};
         line.connectivity = {{1, 2}, {2, 3}, {3, 4}, {4, 5}};

@@ -26,7 +26,7 @@ class Designation : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         meshfix::make_mesh("CUBE", meshfix::unit_cube());
-        meshfix::MeshSpec plain = meshfix::unit_cube();
+        meshfix::MeshArrays plain = meshfix::unit_cube();
         plain.node_groups.clear();
         plain.cell_groups.clear();
         meshfix::make_mesh("PLAIN", plain);

@@ -70,7 +70,7 @@ TEST(MeshObjects, FixtureMeshHasTheLayout) {
 
     // A mesh without groups has none of the group objects; destroy_mesh
     // leaves nothing of the mesh.
-    meshfix::MeshSpec plain = meshfix::unit_cube();
+    meshfix::MeshArrays plain = meshfix::unit_cube();
     plain.node_groups.clear();
     plain.cell_groups.clear();
     plain.dim = 2;

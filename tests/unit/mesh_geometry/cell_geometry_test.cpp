@@ -23,7 +23,7 @@ using V3 = std::array<double, 3>;
 // nodes are images of its reference nodes maps any parametric point by it.
 V3 affine(double xi, double eta) { return {1 + 2 * xi + 0.5 * eta, 3 + eta, 0.5 * xi}; }
 
-struct CellSpec {
+struct CellCase {
     const char* type;
     const char* elref;
     Int bentNode;  // 0, or the node lifted by 1 along z
@@ -32,7 +32,7 @@ struct CellSpec {
 // Cells 1..7 affine (SEG2 SEG3 TRIA3 TRIA6 QUAD4 QUAD8 QUAD9), 8..11 with one
 // node lifted (SEG3 middle, TRIA6 node 4, QUAD8 node 5, QUAD9 node 9), then a
 // TRIA7 and a HEXA8, which are no skin cells of the records.
-const std::vector<CellSpec> kCells = {
+const std::vector<CellCase> kCells = {
     {"SEG2", "SE2", 0},  {"SEG3", "SE3", 0},  {"TRIA3", "TR3", 0}, {"TRIA6", "TR6", 0},
     {"QUAD4", "QU4", 0}, {"QUAD8", "QU8", 0}, {"QUAD9", "QU9", 0}, {"SEG3", "SE3", 3},
     {"TRIA6", "TR6", 4}, {"QUAD8", "QU8", 5}, {"QUAD9", "QU9", 9}, {"TRIA7", "TR7", 0},
@@ -41,8 +41,8 @@ const std::vector<CellSpec> kCells = {
 class CellGeometry : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        meshfix::MeshSpec s;
-        for (const CellSpec& c : kCells) {
+        meshfix::MeshArrays s;
+        for (const CellCase& c : kCells) {
             Int nno = 0, ndim = 0;
             double ref[81];
             elrfno(c.elref, {.nno = &nno, .ndim = &ndim, .nodeCoor = ref});

@@ -18,7 +18,7 @@
 
 namespace {
 
-using meshfix::MeshSpec;
+using meshfix::MeshArrays;
 
 struct Msg {
     std::string kind, key;
@@ -28,8 +28,8 @@ struct Msg {
 };
 
 // Messages of one chckma run; fatal is the key of the fatal end, if any.
-std::vector<Msg> run_checks(const MeshSpec& spec, double tol, std::string& fatal) {
-    meshfix::make_mesh("CHK", spec);
+std::vector<Msg> run_checks(const MeshArrays& arrays, double tol, std::string& fatal) {
+    meshfix::make_mesh("CHK", arrays);
     clear_log();
     fatal = run_expecting_fatal([&] { chckma("CHK", tol); }).key;
     if (fatal.empty())
@@ -47,15 +47,15 @@ std::vector<Msg> run_checks(const MeshSpec& spec, double tol, std::string& fatal
 }
 
 // A line of n SEG2 cells along x from node first: nodes first .. first + n.
-void add_line(MeshSpec& s, Int first, Int n) {
+void add_line(MeshArrays& s, Int first, Int n) {
     for (Int k = 0; k < n; ++k) {
         s.cell_types.push_back("SEG2");
         s.connectivity.push_back({first + k, first + k + 1});
     }
 }
 
-MeshSpec points_on_x(Int n) {
-    MeshSpec s;
+MeshArrays points_on_x(Int n) {
+    MeshArrays s;
     for (Int k = 0; k < n; ++k) s.coords.insert(s.coords.end(), {static_cast<double>(k), 0.0, 0.0});
     return s;
 }
@@ -63,7 +63,7 @@ MeshSpec points_on_x(Int n) {
 // Every volume cell type on its own reference nodes, side by side, with a
 // face and an edge on the hexahedron, a triangle on the tetrahedron and a
 // point cell on a node of its own.
-MeshSpec every_volume_type() {
+MeshArrays every_volume_type() {
     struct Type {
         const char *name, *elref;
     };
@@ -71,7 +71,7 @@ MeshSpec every_volume_type() {
         {"HEXA8", "HE8"},   {"HEXA20", "H20"}, {"HEXA27", "H27"},   {"HEXA9", "HE9"},   {"PENTA6", "PE6"},
         {"PENTA15", "P15"}, {"PENTA18", "P18"}, {"PENTA21", "P21"}, {"PENTA7", "PE7"},  {"PYRAM5", "PY5"},
         {"PYRAM13", "P13"}, {"PYRAM19", "P19"}, {"TETRA4", "TE4"},  {"TETRA10", "T10"}, {"TETRA15", "T15"}};
-    MeshSpec s;
+    MeshArrays s;
     Int hexa = 0, tetra = 0;
     for (std::size_t t = 0; t < types.size(); ++t) {
         Int nno = 0;
@@ -99,10 +99,10 @@ MeshSpec every_volume_type() {
 // Two HEXA20 on their reference nodes, the second above the first and
 // sharing its top face; with bentEdge the second has a node of its own in
 // the middle of the first edge of that face.
-MeshSpec two_hexa20(bool bentEdge) {
+MeshArrays two_hexa20(bool bentEdge) {
     double ref[81];
     elrfno("H20", {.nodeCoor = ref});
-    MeshSpec s;
+    MeshArrays s;
     for (double dz : {0.0, 2.0})
         for (Int k = 0; k < 20; ++k) s.coords.insert(s.coords.end(), {ref[3 * k], ref[3 * k + 1], ref[3 * k + 2] + dz});
     std::vector<Int> lower, upper;
@@ -140,20 +140,20 @@ TEST(MeshChecks, SoundMeshOfEveryVolumeType) {
 TEST(MeshChecks, EachFaultWithItsMessages) {
     struct Case {
         const char* what;
-        MeshSpec mesh;
+        MeshArrays mesh;
         double tol;
         std::vector<Msg> expected;  // after the information message
         const char* fatal;
     };
     std::vector<Case> cases;
     {  // node 5 in no cell
-        MeshSpec s = points_on_x(5);
+        MeshArrays s = points_on_x(5);
         s.coords[13] = 1.0;
         add_line(s, 1, 3);
         cases.push_back({"orphan node", s, 1e-3, {{"A", "MODELISA8_11", {"5"}}, {"A", "MODELISA4_6"}}, ""});
     }
     {  // TRIA3 cells 4 (1, 2, 3) and 9 (3, 1, 2) among segments on other nodes
-        MeshSpec s = points_on_x(8);
+        MeshArrays s = points_on_x(8);
         s.coords[7] = 1.0;  // node 3 off the axis
         add_line(s, 4, 3);
         s.cell_types.push_back("TRIA3");
@@ -173,20 +173,20 @@ TEST(MeshChecks, EachFaultWithItsMessages) {
                          ""});
     }
     {  // a QUAD4 and a TRIA3 on three common nodes: different node counts
-        MeshSpec s;
+        MeshArrays s;
         s.coords = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0};
         s.cell_types = {"QUAD4", "TRIA3"};
         s.connectivity = {{1, 2, 3, 4}, {1, 2, 3}};
         cases.push_back({"quadrangle and triangle on common nodes", s, 1e-3, {}, ""});
     }
     {  // POI1 on the first node of a SEG2
-        MeshSpec s = points_on_x(2);
+        MeshArrays s = points_on_x(2);
         s.cell_types = {"SEG2", "POI1"};
         s.connectivity = {{1, 2}, {1}};
         cases.push_back({"point cell on a segment", s, 1e-3, {{"A", "MODELISA8_14", {"2"}}}, ""});
     }
     {  // TRIA3 (5, 7, 5): repeated first node, flat as well, then the fatal end
-        MeshSpec s = points_on_x(7);
+        MeshArrays s = points_on_x(7);
         s.coords[19] = 1.0;
         add_line(s, 1, 4);
         s.cell_types.push_back("TRIA3");
@@ -203,7 +203,7 @@ TEST(MeshChecks, EachFaultWithItsMessages) {
                          "MODELISA4_10"});
     }
     {  // QUAD4 with two nodes 1e-6 apart, longest node distance 1
-        MeshSpec s;
+        MeshArrays s;
         s.coords = {0, 0, 0, 1e-6, 0, 0, 0.6, 0.8, 0, 0, 0.5, 0};
         s.cell_types = {"QUAD4"};
         s.connectivity = {{1, 2, 3, 4}};
@@ -215,7 +215,7 @@ TEST(MeshChecks, EachFaultWithItsMessages) {
         cases.push_back({"flat quadrangle, looser tolerance", s, 1e-7, {}, ""});
     }
     {  // TRIA6 cells 1 (1 2 3 / 4 5 6) and 2 (2 1 7 / 8 9 10) on edge 1-2 with middle nodes 4 and 8
-        MeshSpec s;
+        MeshArrays s;
         s.coords = {0, 0, 0, 2, 0, 0, 0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0,
                     2, -2, 0, 1, 0.1, 0, 1.5, -1, 0, 2, -1, 0};
         s.cell_types = {"TRIA6", "TRIA6"};
@@ -228,7 +228,7 @@ TEST(MeshChecks, EachFaultWithItsMessages) {
     }
     cases.push_back({"two HEXA20 on one face", two_hexa20(false), 1e-3, {}, ""});
     {  // the upper HEXA20 has its own middle node on edge 5-6 of the lower one
-        MeshSpec s = two_hexa20(true);
+        MeshArrays s = two_hexa20(true);
         cases.push_back({"two HEXA20, a middle node apart",
                          s,
                          1e-3,
@@ -246,7 +246,7 @@ TEST(MeshChecks, EachFaultWithItsMessages) {
                          "MODELISA4_10"});
     }
     {  // node 1 in 201 segments
-        MeshSpec s = points_on_x(202);
+        MeshArrays s = points_on_x(202);
         for (Int k = 2; k <= 202; ++k) {
             s.coords[3 * (k - 1) + 1] = static_cast<double>(k);  // spread the ends
             s.cell_types.push_back("SEG2");

@@ -24,7 +24,7 @@
 namespace {
 
 using namespace mesh_module;
-using meshfix::MeshSpec;
+using meshfix::MeshArrays;
 using vbtest::CurrentCommand;
 using vbtest::py_exec;
 
@@ -38,8 +38,8 @@ JvSpan<const Int> view(const std::vector<Int>& v) { return {v.data(), static_cas
 // Reference cells of some volume types side by side (pyramid scaled by 3),
 // then a QUAD8 of side 2 with middle nodes, a SEG2 of length 0, a POI1 and a
 // pair cell TR3QU4 that has no edge table.
-MeshSpec volumes() {
-    MeshSpec s;
+MeshArrays volumes() {
+    MeshArrays s;
     struct Cell {
         const char *type, *elref;
         double scale;
@@ -70,14 +70,14 @@ class MeshQueries : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         py_exec("from code_vimbo.testing import make_command\n");
-        MeshSpec cube = meshfix::unit_cube();
+        MeshArrays cube = meshfix::unit_cube();
         cube.node_groups.push_back({"TOP_CORNER", {7}});
         // Cell 1 in five groups (numbers 3 to 8, OTHER between them).
         for (const char* g : {"G1", "G2", "OTHER", "G3", "G4", "G5"})
             cube.cell_groups.push_back({g, std::string(g) == "OTHER" ? std::vector<Int>{2} : std::vector<Int>{1, 8}});
         meshfix::make_mesh("CUBE", cube);
         meshfix::make_mesh("VOLS", volumes());
-        MeshSpec flat;
+        MeshArrays flat;
         flat.coords = {0, 0, 2, 1, 0, 2, 1, 1, 2, 0, 1, 2};
         flat.cell_types = {"QUAD4", "SEG2", "SEG2", "POI1"};
         flat.connectivity = {{1, 2, 3, 4}, {1, 2}, {2, 1}, {3}};

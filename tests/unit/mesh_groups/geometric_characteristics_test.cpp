@@ -30,7 +30,7 @@ std::vector<std::string> columns(const std::string& mesh, Int& lines) {
 double value(const std::string& mesh, std::string_view para) { return dsread::table_real(mesh, "CARA_GEOM", para); }
 
 // The unit cube of the fixture stretched by sx, sy, sz along the axes.
-meshfix::MeshSpec box(double sx, double sy, double sz) {
+meshfix::MeshArrays box(double sx, double sy, double sz) {
     auto s = meshfix::unit_cube();
     for (std::size_t i = 0; i < s.coords.size(); i += 3) {
         s.coords[i] *= sx;
@@ -45,12 +45,12 @@ class GeometricCharacteristics : public MeshTest {};
 TEST_F(GeometricCharacteristics, BoundsAndEdgesOfSmallMeshes) {
     struct Case {
         const char* what;
-        meshfix::MeshSpec spec;
+        meshfix::MeshArrays arrays;
         bool connectivity;
         std::vector<double> expected;  // bounds, then AR_MIN and AR_MAX with a connectivity
     };
-    meshfix::MeshSpec point{.coords = {1.5, -2.0, 0.25}, .cell_types = {"POI1"}, .connectivity = {{1}}};
-    meshfix::MeshSpec shifted = box(2.0, 3.0, 0.5);
+    meshfix::MeshArrays point{.coords = {1.5, -2.0, 0.25}, .cell_types = {"POI1"}, .connectivity = {{1}}};
+    meshfix::MeshArrays shifted = box(2.0, 3.0, 0.5);
     for (std::size_t i = 0; i < shifted.coords.size(); i += 3) shifted.coords[i] -= 7.0;
     const std::vector<Case> cases = {
         {"stretched cube: edges 0.5 to 3", box(2.0, 3.0, 0.5), true, {0, 2, 0, 3, 0, 0.5, 0.5, 3}},
@@ -61,7 +61,7 @@ TEST_F(GeometricCharacteristics, BoundsAndEdgesOfSmallMeshes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        make("MGEO", c.spec);
+        make("MGEO", c.arrays);
         if (!c.connectivity) jedetr(mesh_object("MGEO", MESH_CONNEX));
         cargeo("MGEO");
         Int lines = 0;

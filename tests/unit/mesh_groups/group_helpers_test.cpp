@@ -170,9 +170,9 @@ TEST_F(GroupHelpers, RoomKeepsOldGroupsThenAdds) {
 }
 
 TEST_F(GroupHelpers, NodeGroupsCreatedWhenTheMeshHasNone) {
-    auto spec = meshfix::unit_cube();
-    spec.node_groups.clear();
-    make("MCUBE", spec);
+    auto arrays = meshfix::unit_cube();
+    arrays.node_groups.clear();
+    make("MCUBE", arrays);
     EXPECT_FALSE(exists("MCUBE   .GROUPENO"));
     addGroupNode("MCUBE", 2);
     EXPECT_EQ(attr("MCUBE   .GROUPENO", "NMAXOC"), 2);

@@ -31,8 +31,8 @@ std::vector<std::pair<std::string, std::vector<Int>>> groups(const std::string& 
 class GroupUtilities : public MeshTest {};
 
 TEST_F(GroupUtilities, CopyKeepsNamesOrderMembersAndEmptyGroups) {
-    auto spec = every_cell_type();
-    make("MALL", spec);
+    auto arrays = every_cell_type();
+    make("MALL", arrays);
     jeecra(jexnom(obj("MALL", MESH_GROUPEMA), "FACES"), "LONUTI", 0);
     auto target = meshfix::unit_cube();  // groups of its own, replaced
     target.node_groups.clear();
@@ -47,7 +47,7 @@ TEST_F(GroupUtilities, CopyKeepsNamesOrderMembersAndEmptyGroups) {
     jelira(obj("MCOPY", MESH_GROUPENO), "CLAS", base);
     EXPECT_EQ(base, "V");
     // A source without groups of the kind leaves the target without them.
-    make("MNONE", meshfix::MeshSpec{.coords = {0, 0, 0}, .cell_types = {"POI1"}, .connectivity = {{1}}});
+    make("MNONE", meshfix::MeshArrays{.coords = {0, 0, 0}, .cell_types = {"POI1"}, .connectivity = {{1}}});
     cpclma("MNONE", "MCOPY", "GROUPENO", "G");
     EXPECT_FALSE(exists(obj("MCOPY", MESH_GROUPENO)));
     EXPECT_FALSE(exists(obj("MCOPY", MESH_PTRNOMNOE)));
@@ -76,10 +76,10 @@ TEST_F(GroupUtilities, BlankNamedGroupsRemoved) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto spec = meshfix::unit_cube();
-        spec.cell_groups = c.cells;
-        spec.node_groups = c.nodes;
-        make("MBLANK", spec);
+        auto arrays = meshfix::unit_cube();
+        arrays.cell_groups = c.cells;
+        arrays.node_groups = c.nodes;
+        make("MBLANK", arrays);
         const auto mark = log_mark();
         mavegr("MBLANK");
         EXPECT_EQ(keys_since(mark), c.alarms);
@@ -105,9 +105,9 @@ TEST_F(GroupUtilities, BlankNamedGroupsRemoved) {
 }
 
 TEST_F(GroupUtilities, CellGroupsOfACell) {
-    auto spec = meshfix::unit_cube();
-    spec.cell_groups.push_back({"TWICE", {5, 2, 2}});
-    make("MCUBE", spec);
+    auto arrays = meshfix::unit_cube();
+    arrays.cell_groups.push_back({"TWICE", {5, 2, 2}});
+    make("MCUBE", arrays);
     struct Case {
         const char* cell;
         std::vector<Int> groups;

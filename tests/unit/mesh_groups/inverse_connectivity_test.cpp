@@ -10,8 +10,8 @@ using namespace mgtest;
 namespace {
 
 // Eight nodes: node 3 twice in cell 4, node 7 in cells 2 and 5, node 8 in no cell.
-meshfix::MeshSpec small_mesh() {
-    meshfix::MeshSpec s;
+meshfix::MeshArrays small_mesh() {
+    meshfix::MeshArrays s;
     for (int k = 0; k < 8; ++k) s.coords.insert(s.coords.end(), {double(k), 0.0, 0.0});
     s.cell_types = {"SEG2", "TRIA3", "SEG2", "SEG2", "QUAD4"};
     s.connectivity = {{1, 2}, {7, 3, 4}, {2, 3}, {3, 3}, {7, 5, 6, 1}};
@@ -57,17 +57,17 @@ TEST_F(InverseConnectivity, SmallCases) {
 }
 
 TEST_F(InverseConnectivity, OnTheGlobalBaseAndOnEveryCellType) {
-    const auto spec = every_cell_type();
-    make("MALL", spec);
+    const auto arrays = every_cell_type();
+    make("MALL", arrays);
     cncinv("MALL", {}, 0, "G", "MALL.INVERSE");
     K8 cl;
     jelira("MALL.INVERSE", "CLAS", cl);
     EXPECT_EQ(cl, "G");
     // Against the connectivity read the other way round.
-    const Int nno = static_cast<Int>(spec.coords.size() / 3);
+    const Int nno = static_cast<Int>(arrays.coords.size() / 3);
     std::map<Int, std::vector<Int>> cells_of;
-    for (std::size_t c = 0; c < spec.connectivity.size(); ++c)
-        for (Int n : spec.connectivity[c]) cells_of[n].push_back(static_cast<Int>(c) + 1);
+    for (std::size_t c = 0; c < arrays.connectivity.size(); ++c)
+        for (Int n : arrays.connectivity[c]) cells_of[n].push_back(static_cast<Int>(c) + 1);
     for (Int n = 1; n <= nno; ++n) {
         const auto it = cells_of.find(n);
         EXPECT_EQ(ints_of(jexnum("MALL.INVERSE", n)), it == cells_of.end() ? std::vector<Int>{0} : it->second)

@@ -22,9 +22,9 @@ Int block_start(Int cell) {
     return start;
 }
 
-meshfix::MeshSpec every_cell_type() {
+meshfix::MeshArrays every_cell_type() {
     meshfix::ensure_catalogue();
-    meshfix::MeshSpec s;
+    meshfix::MeshArrays s;
     Int next = 1;
     for (std::size_t c = 0; c < types().size(); ++c) {
         s.cell_types.push_back(types()[c]);

@@ -19,7 +19,7 @@ namespace mgtest {
 // (so that selections must sort), and a last node belongs to no cell.
 // Cell groups "VOLUMES" (the ten volume cells), "FACES", "EDGES"; node group
 // "FIRST" (the nodes of cell 1).
-meshfix::MeshSpec every_cell_type();
+meshfix::MeshArrays every_cell_type();
 // First node of the block of cell k (1-based) in every_cell_type().
 Int block_start(Int cell);
 
@@ -50,8 +50,8 @@ protected:
         jedema();
         for (const auto& m : made_) meshfix::destroy_mesh(m);
     }
-    void make(const std::string& name, const meshfix::MeshSpec& spec) {
-        meshfix::make_mesh(name, spec);
+    void make(const std::string& name, const meshfix::MeshArrays& arrays) {
+        meshfix::make_mesh(name, arrays);
         made_.push_back(name);
     }
 

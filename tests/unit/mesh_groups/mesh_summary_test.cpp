@@ -97,7 +97,7 @@ TEST_F(MeshSummary, LevelZeroPrintsTheClosingLineAlone) {
 
 TEST_F(MeshSummary, ListsAtLevelTwo) {
     // One HEXA20 (20 nodes), node groups "ENDS" and cell group "ALL".
-    meshfix::MeshSpec s;
+    meshfix::MeshArrays s;
     for (int k = 1; k <= 20; ++k) s.coords.insert(s.coords.end(), {0.1 * k, -2.25 * k, 1000.0});
     s.cell_types = {"HEXA20"};
     std::vector<Int> conn;

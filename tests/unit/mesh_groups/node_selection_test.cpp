@@ -64,7 +64,7 @@ TEST_F(NodeSelection, ByKindOnEveryCellType) {
 
 TEST_F(NodeSelection, SharedNodesOnceInIncreasingOrder) {
     // Two QUAD8 sharing the edge 2-3 (mid-side node 6): seven mid-side nodes.
-    meshfix::MeshSpec s;
+    meshfix::MeshArrays s;
     for (int k = 0; k < 13; ++k) s.coords.insert(s.coords.end(), {double(k), 0.0, 0.0});
     s.cell_types = {"QUAD8", "QUAD8", "HEXA20"};
     s.connectivity = {{1, 2, 3, 4, 13, 6, 12, 8}, {2, 9, 10, 3, 11, 7, 5, 6}, range(1, 20)};
@@ -76,7 +76,7 @@ TEST_F(NodeSelection, SharedNodesOnceInIncreasingOrder) {
 }
 
 TEST_F(NodeSelection, TypeOutsideTheSelectionTable) {
-    meshfix::MeshSpec s;
+    meshfix::MeshArrays s;
     s.coords.assign(3 * 4, 0.0);
     s.cell_types = {"SEG4"};
     s.connectivity = {{1, 2, 3, 4}};

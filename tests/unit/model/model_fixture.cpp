@@ -43,8 +43,8 @@ void add_extents(const std::string& name) {
     tbajli(t, 6, TextTable::of(paras, 6), {}, {ext, 6}, {}, TextTable{}, 0);
 }
 
-void make_mesh_with_extents(const std::string& name, const meshfix::MeshSpec& spec) {
-    meshfix::make_mesh(name, spec);
+void make_mesh_with_extents(const std::string& name, const meshfix::MeshArrays& arrays) {
+    meshfix::make_mesh(name, arrays);
     add_extents(name);
 }
 
@@ -53,7 +53,7 @@ Int make_all_cells_mesh(const std::string& name) {
         {"HEXA8", 8},    {"HEXA20", 20}, {"HEXA27", 27},  {"PENTA6", 6}, {"PENTA15", 15}, {"PENTA18", 18}, {"PYRAM5", 5},
         {"PYRAM13", 13}, {"TETRA4", 4},  {"TETRA10", 10}, {"QUAD4", 4},  {"QUAD8", 8},    {"QUAD9", 9},     {"TRIA3", 3},
         {"TRIA6", 6},    {"TRIA7", 7},   {"SEG2", 2},     {"SEG3", 3},   {"POI1", 1}};
-    meshfix::MeshSpec s;
+    meshfix::MeshArrays s;
     Int node = 0;
     for (const auto& t : all_cell_types()) {
         std::vector<Int> conn;

@@ -20,7 +20,7 @@ const std::vector<std::string>& all_cell_types();
 Int make_all_cells_mesh(const std::string& name);
 // A mesh of the mesh fixture with the table of the extents of its
 // coordinates (CARA_GEOM), as a mesh has once read.
-void make_mesh_with_extents(const std::string& name, const meshfix::MeshSpec& spec);
+void make_mesh_with_extents(const std::string& name, const meshfix::MeshArrays& arrays);
 // Runs AFFE_MODELE with keywords (a Python dict text) into the model name.
 void affe_modele(const std::string& model, const std::string& keywords);
 // Runs MODI_MODELE on the model with the method.

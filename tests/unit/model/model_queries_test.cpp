@@ -233,7 +233,7 @@ TEST_F(ModelServices, CellsWithoutStiffnessOnFreeNodesAreReported) {
 }
 
 TEST_F(ModelServices, DetailedSummaryListsCellsEightAtATime) {
-    meshfix::MeshSpec s;
+    meshfix::MeshArrays s;
     s.coords = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1};
     for (int k = 0; k < 9; ++k) {
         s.cell_types.push_back("TETRA4");

@@ -12,8 +12,8 @@ namespace zonetest {
 
 // Four SEG2 cells in a row on nodes 1 .. 5 (cell k on nodes k, k + 1); cell
 // groups LEFT (1 2) and RIGHT (3 4), node group ENDS (1 5).
-inline meshfix::MeshSpec row() {
-    meshfix::MeshSpec s;
+inline meshfix::MeshArrays row() {
+    meshfix::MeshArrays s;
     for (int i = 0; i < 5; ++i) s.coords.insert(s.coords.end(), {double(i), 0.0, 0.0});
     s.cell_types = {"SEG2", "SEG2", "SEG2", "SEG2"};
     s.connectivity = {{1, 2}, {2, 3}, {3, 4}, {4, 5}};
