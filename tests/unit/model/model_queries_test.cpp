@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../helpers/fatal_capture.h"
+#include "designation_command.h"
 #include "jeveux/jeveux.h"
 #include "mesh_fixture.h"
 #include "model_fixture.h"
@@ -23,16 +24,8 @@ using vbtest::py_exec;
 
 namespace {
 
-// A command with the factor keyword ZONE (cells by TOUT, GROUP_MA, MAILLE,
-// with and without the suffix _1, and their exclusions) and a result name.
 void zone_command(const std::string& var, const std::string& zone) {
-    py_exec("from code_vimbo.testing import make_command\n"
-            "from code_vimbo.syntax import FactorKeyword as F, SimpleKeyword as S\n"
-            "_cells = {k: S('TX', max=None) for k in ('GROUP_MA', 'MAILLE', 'SANS_GROUP_MA', 'SANS_MAILLE',"
-            " 'GROUP_MA_1', 'MAILLE_1')}\n"
-            "_cells['TOUT'] = S('TX')\n" +
-            var + " = make_command('TEST_ZONE', {'ZONE': [" + zone + "]}, oper=0, declared={'ZONE': F(_cells, max=None)}, "
-            "result=('RZONE', 'CHAM_ELEM'))\n");
+    vbtest::designation_command(var, zone, "('RZONE', 'CHAM_ELEM')");
 }
 
 class ModelServices : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../helpers/fatal_capture.h"
+#include "designation_command.h"
 #include "message_history.h"
 #include "utilitai/cell_selection.h"
 #include "zones_support.h"
@@ -18,16 +19,8 @@ using vbtest::py_exec;
 
 namespace {
 
-// A command with the factor keyword ZONE holding every designation keyword,
-// with and without the suffix _1.
 void zone_command(const std::string& var, const std::string& zone) {
-    py_exec("from code_vimbo.testing import make_command\n"
-            "from code_vimbo.syntax import FactorKeyword as F, SimpleKeyword as S\n"
-            "_kw = {k + s: S('TX', max=None) for s in ('', '_1') for k in ('GROUP_MA', 'MAILLE', 'GROUP_NO',"
-            " 'NOEUD', 'SANS_GROUP_MA', 'SANS_MAILLE', 'SANS_GROUP_NO', 'SANS_NOEUD')}\n"
-            "_kw['TOUT'] = S('TX')\n" +
-            var + " = make_command('TEST_NODES', {'ZONE': [" + zone +
-            "]}, oper=0, declared={'ZONE': F(_kw, max=None)})\n");
+    vbtest::designation_command(var, zone);
 }
 
 std::vector<std::string> keys_since(std::size_t mark) {
