@@ -3,6 +3,7 @@
 process and a working directory of its own."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -65,6 +66,27 @@ def test_readme_script_runs_from_debut_to_fin(tmp_path):
     # The global base is kept for a continuation; nothing of the volatile one.
     assert (tmp_path / "glob.1").exists()
     assert not (tmp_path / "vola.1").exists()
+
+
+def test_readme_mesh_and_model_example(tmp_path):
+    proc = subprocess.run(
+        [sys.executable, os.path.join(ROOT, "examples", "mesh_and_model.py")],
+        cwd=tmp_path,
+        capture_output=True,
+        text=True,
+        timeout=60,
+    )
+    out = proc.stdout + proc.stderr
+    assert proc.returncode == 0, out
+    # The mesh is checked and summarised (20 nodes, 4 HEXA8 and 2 QUAD4), then
+    # every cell gets its element: 4 MECA_HEXA8 and 2 MECA_FACE4.
+    assert "<MODELISA8_9>" in out
+    assert re.search(r"NOMBRE DE NOEUDS +20\n", out), out
+    assert "<MODELE1_4>" in out
+    assert re.search(r"HEXA8 +MECA_HEXA8 +4\n", out), out
+    assert re.search(r"QUAD4 +MECA_FACE4 +2\n", out), out
+    assert "mesh: _0000001 model: _0000002" in out
+    assert exit_lines_in_order(out), out
 
 
 def test_poursuite_reopens_the_saved_global_base(tmp_path):
