@@ -1,7 +1,9 @@
 // Expansion of a constant field by zone onto cells: the pointer vectors
 // .PTMA/.PTMS give for each cell the last zone that covers it; the merged
 // form (.NUMT, .VALP, .DGP) gives each cell the union of the components of
-// its zones, each from the last zone that carries it.
+// its zones, each from the last zone that carries it; the compaction turns
+// the merged form back into one list zone per class of identical cells.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -274,6 +276,154 @@ void expcar(std::string_view carte) {
             for (Int i = 1; i <= n; ++i) merge(s - 1 + std::abs(zi(jl + i - 1)));
         }
     }
+    jedema();
+}
+
+void cmpcar(std::string_view carte) {
+    jemarq();
+    const std::string desc_name = cobj(carte, ".DESC");
+    K8 clas;
+    jelira(desc_name, "CLAS", clas);
+    const std::string b(clas.view().substr(0, 1));
+    Int gd = 0;
+    {
+        JvSpan<Int> desc;
+        jeveuo(desc_name, "L", desc);
+        gd = desc(1);
+    }
+    const Int nec = nbec(gd);
+    const K8 tsca = scalai(gd);
+    ASSERT_T(tsca == "I" || tsca == "R" || tsca == "C" || tsca == "K8" || tsca == "K16" || tsca == "K24",
+             ".false.");
+    const std::string t4(trim_right(tsca.view().substr(0, 4)));
+    Int ncmpmx = 0;
+    jelira(jexnum("&CATA.GD.NOMCMP", gd), "LONMAX", ncmpmx);
+    JvSpan<K24> noli;
+    jeveuo(cobj(carte, ".NOLI"), "L", noli);
+    JvSpan<Int> numt, dgp;
+    jeveuo(cobj(carte, ".NUMT"), "L", numt);
+    jeveuo(cobj(carte, ".DGP"), "L", dgp);
+    Int jvalp = 0;
+    jeveuo(cobj(carte, ".VALP"), "L", jvalp);
+    const Int nedit = numt.size() / 3;
+    const Int nbtot = dgp.size() / nec;
+    const auto dg_of = [&](Int e) { return &dgp(nec * (e - 1) + 1); };
+    const auto val_of = [&](Int e) { return jvalp + ncmpmx * (e - 1); };
+
+    // Classes of identical cells, block by block, each headed by its first
+    // cell; .VRET marks the heads with the zone that opened their block.
+    const std::string lipr_name = cobj(carte, ".LIPR"), vret_name = cobj(carte, ".VRET"),
+                      vtra_name = cobj(carte, ".VTRA"), lim2 = cobj(carte, ".LIM2");
+    const Int room = std::max<Int>(nbtot, 1);
+    JvSpan<Int> lipr, vret;
+    JvSpan<bool> placed;
+    wkvect(lipr_name, "V V I", room, lipr);
+    wkvect(vret_name, "V V I", room, vret);
+    wkvect(vtra_name, "V V L", room, placed);
+    for (Int e = 1; e <= room; ++e) {
+        vret(e) = 0;
+        placed(e) = false;
+    }
+    jecrec(lim2, "V V I", "NU", "CONTIG", "VARIABLE", room);
+    jeecra(lim2, "LONT", room);
+    Int nz = 0;
+    for (Int k = 1; k <= nedit; ++k) {
+        if (numt(3 * (k - 1) + 3) != 1) continue;
+        const Int last = numt(3 * (k - 1) + 2);
+        for (Int e = numt(3 * (k - 1) + 1); e <= last; ++e) {
+            if (placed(e)) continue;
+            vret(e) = k;
+            Int n = 1;
+            lipr(1) = e;
+            for (Int f = e + 1; f <= last; ++f) {
+                if (placed(f) || !meiden(tsca.view(), ncmpmx, val_of(e), val_of(f), nec, dg_of(e), dg_of(f)))
+                    continue;
+                lipr(++n) = f;
+                placed(f) = true;
+            }
+            placed(e) = true;
+            ++nz;
+            const FixedText<32> member = jexnum(lim2, nz);
+            jeecra(member, "LONMAX", n);
+            jecroc(member);
+            JvSpan<Int> cells;
+            jeveuo(member, "E", cells);
+            for (Int i = 1; i <= n; ++i) cells(i) = lipr(i);
+        }
+    }
+
+    // One zone of list per class, in the order of the head cells.
+    const std::string des3 = cobj(carte, ".DES3"), nol3 = cobj(carte, ".NOL3"), val3 = cobj(carte, ".VAL3"),
+                      lim3 = cobj(carte, ".LIM3");
+    const Int zroom = std::max<Int>(nz, 1);
+    JvSpan<Int> d3;
+    wkvect(des3, "V V I", 3 + (nec + 2) * nz, d3);
+    d3(1) = gd;
+    d3(2) = nz;
+    d3(3) = nz;
+    JvSpan<K24> n3;
+    wkvect(nol3, "V V K24", zroom, n3);
+    Int jval3 = 0;
+    wkvect(val3, "V V " + t4, ncmpmx * zroom, jval3);
+    jecrec(lim3, "V V I", "NU", "CONTIG", "VARIABLE", zroom);
+    jeecra(lim3, "LONT", room);
+    Int z = 0;
+    for (Int e = 1; e <= nbtot; ++e) {
+        const Int k = vret(e);
+        if (k == 0) continue;
+        ++z;
+        n3(z) = noli(k);
+        const bool late = !trim_right(noli(k).view().substr(0, 8)).empty();
+        d3(3 + 2 * (z - 1) + 1) = late ? -3 : 3;
+        d3(3 + 2 * (z - 1) + 2) = z;
+        const Int* dg = dg_of(e);
+        for (Int i = 0; i < nec; ++i) d3(3 + 2 * nz + nec * (z - 1) + 1 + i) = dg[i];
+        Int slot = 0;
+        for (Int j = 1; j <= ncmpmx; ++j)
+            if (exisdg(dg, j)) jacopo(1, tsca.view(), val_of(e) + j - 1, jval3 + ncmpmx * (z - 1) + slot++);
+        JvSpan<Int> members;
+        jeveuo(jexnum(lim2, z), "L", members);
+        const FixedText<32> member = jexnum(lim3, z);
+        jeecra(member, "LONMAX", members.size());
+        jecroc(member);
+        JvSpan<Int> list;
+        jeveuo(member, "E", list);
+        const Int first = numt(3 * (k - 1) + 1);
+        for (Int i = 1; i <= members.size(); ++i) list(i) = (late ? -1 : 1) * (members(i) - first + 1);
+    }
+    ASSERT_T(z == nz, "z .eq. nz");
+
+    // The field's zone objects replaced by the new ones, on the field's base.
+    const std::string vale = cobj(carte, ".VALE"), noli_name = cobj(carte, ".NOLI"), lima = cobj(carte, ".LIMA");
+    for (const std::string& o : {desc_name, vale, noli_name, lima}) jedetr(o);
+    JvSpan<Int> desc;
+    wkvect(desc_name, b + " V I", d3.size(), desc);
+    jeecra(desc_name, "DOCU", "CART");
+    for (Int i = 1; i <= d3.size(); ++i) desc(i) = d3(i);
+    JvSpan<K24> newnoli;
+    wkvect(noli_name, b + " V K24", zroom, newnoli);
+    for (Int i = 1; i <= zroom; ++i) newnoli(i) = n3(i);
+    Int jvale = 0;
+    wkvect(vale, b + " V " + t4, ncmpmx * zroom, jvale);
+    jacopo(ncmpmx * zroom, tsca.view(), jval3, jvale);
+    jecrec(lima, b + " V I", "NU", "CONTIG", "VARIABLE", zroom);
+    jeecra(lima, "LONT", room);
+    for (Int i = 1; i <= nz; ++i) {
+        Int n = 0;
+        jelira(jexnum(lim3, i), "LONMAX", n);
+        jeecra(jexnum(lima, i), "LONMAX", n);
+        jecroc(jexnum(lima, i));
+    }
+    if (nz > 0) {
+        Int from = 0, to = 0;
+        jeveuo(lim3, "L", from);
+        jeveuo(lima, "E", to);
+        jacopo(nbtot, "I", from, to);
+    }
+
+    for (const char* s : {".DES3", ".DGP", ".LIM2", ".LIM3", ".LIPR", ".NOL3", ".NUMT", ".VALP", ".VAL3", ".VRET",
+                          ".VTRA"})
+        jedetr(cobj(carte, s));
     jedema();
 }
 

@@ -1,9 +1,13 @@
 // Constant fields by zone: creation and growth of the zones, the zone writer
 // (codes, components, values), zone precedence when expanding onto cells and
-// late cells, the merge of zones component by component, and the bad input.
+// late cells, the merge of zones component by component, the compaction into
+// one zone per class of identical cells, and the bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -362,4 +366,188 @@ TEST_F(ConstantFields, FastWriterMatchesTheWriter) {
     etenca(kMap, "LIGA", iret);
     EXPECT_EQ(ints(kMap + ".PTMA"), (std::vector<Int>{5, 5, 3, 3}));
     EXPECT_EQ(ints(kMap + ".PTMS"), (std::vector<Int>{4, 0, 0}));
+}
+
+namespace {
+
+// What one cell carries: component name -> value.
+using CellData = std::map<std::string, double>;
+
+// Values equal as data: NaN stands for NaN.
+bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool same(const CellData& a, const CellData& b) {
+    if (a.size() != b.size()) return false;
+    for (const auto& [name, v] : a)
+        if (!b.contains(name) || !same(v, b.at(name))) return false;
+    return true;
+}
+
+// The data the zones give to a cell of the mesh (ligrel empty) or to late
+// cell -cell of ligrel: the last zone covering it wins, component by component.
+CellData given(const std::vector<Zone>& zones, const std::string& ligrel, Int cell) {
+    const auto groups = row().cell_groups;
+    CellData d;
+    for (const Zone& z : zones) {
+        bool covers = false;
+        if (ligrel.empty()) {
+            if (z.code == 1) covers = true;
+            if (z.code == 2)
+                for (const auto& g : groups)
+                    if (g.name == z.group)
+                        covers = std::find(g.members.begin(), g.members.end(), cell) != g.members.end();
+            if (z.code == 3) covers = std::find(z.cells.begin(), z.cells.end(), cell) != z.cells.end();
+        } else if (z.ligrel == ligrel) {
+            covers = z.code == -1 || std::find(z.cells.begin(), z.cells.end(), -cell) != z.cells.end();
+        }
+        if (!covers) continue;
+        for (std::size_t i = 0; i < z.cmps.size(); ++i) d[z.cmps[i]] = z.vals[i];
+    }
+    return d;
+}
+
+// The components of the quantity, in its order.
+std::vector<std::string> cmp_names(std::string_view gd) {
+    JvSpan<K8> names;
+    jeveuo(jexnum("&CATA.GD.NOMCMP", gd_of(gd)), "L", names);
+    std::vector<std::string> out;
+    for (const K8& n : names) out.emplace_back(n.trimmed());
+    return out;
+}
+
+// Zone z of a field with ncmpmx components and one coded integer: its data.
+CellData zone_data(const std::string& map, Int z, Int nz, const std::vector<std::string>& names) {
+    const auto desc = ints(map + ".DESC");
+    const Int dg = desc[std::size_t(3 + 2 * nz + z - 1)];
+    JvSpan<double> vale;
+    jeveuo(map + ".VALE", "L", vale);
+    const Int ncmpmx = Int(names.size());
+    CellData d;
+    Int slot = 0;
+    for (Int j = 1; j <= ncmpmx; ++j)
+        if (dg & (Int(1) << j)) d[names[std::size_t(j - 1)]] = vale(ncmpmx * (z - 1) + ++slot);
+    return d;
+}
+
+}  // namespace
+
+TEST_F(ConstantFields, CompletionGroupsIdenticalCellsIntoListZones) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A zone of the completed field: code, LIGREL, components and values in
+    // the quantity's order, cells.
+    struct Out {
+        Int code;
+        std::string ligrel;
+        std::vector<std::string> cmps;
+        std::vector<double> vals;
+        std::vector<Int> cells;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Zone> zones;
+        std::vector<Out> out;
+    };
+    const std::vector<Case> cases = {
+        {"a list adds a component",
+         {{1, {"DX"}, {1.0}}, {3, {"DY"}, {5.0}, {}, {2, 3}}},
+         {{3, "", {"DX"}, {1.0}, {1, 4}}, {3, "", {"DX", "DY"}, {1.0, 5.0}, {2, 3}}}},
+        {"a list changes a value",
+         {{1, {"DX"}, {1.0}}, {3, {"DX"}, {2.0}, {}, {2}}},
+         {{3, "", {"DX"}, {1.0}, {1, 3, 4}}, {3, "", {"DX"}, {2.0}, {2}}}},
+        {"uncovered cells form a zone without component",
+         {{3, {"DX"}, {1.0}, {}, {2, 3}}},
+         {{3, "", {}, {}, {1, 4}}, {3, "", {"DX"}, {1.0}, {2, 3}}}},
+        {"late cells keep their LIGREL",
+         {{1, {"DX"}, {1.0}}, {-3, {"LAGR"}, {2.0}, {}, {-1, -2}, "LIGA"}},
+         {{3, "", {"DX"}, {1.0}, {1, 2, 3, 4}}, {-3, "LIGA", {"LAGR"}, {2.0}, {-1, -2}},
+          {-3, "LIGA", {}, {}, {-3}}}},
+        {"NaN equals nothing",
+         {{1, {"DX"}, {1.0}}, {3, {"DY"}, {nan}, {}, {2}}, {3, {"DY"}, {nan}, {}, {3}}},
+         {{3, "", {"DX"}, {1.0}, {1, 4}}, {3, "", {"DX", "DY"}, {1.0, nan}, {2}},
+          {3, "", {"DX", "DY"}, {1.0, nan}, {3}}}},
+        {"equal data of several zones merge",
+         {{2, {"DZ"}, {3.0}, "LEFT"}, {3, {"DZ"}, {3.0}, {}, {4}}, {3, {"DZ", "DX"}, {4.0, 0.5}, {}, {3}}},
+         {{3, "", {"DZ"}, {3.0}, {1, 2, 4}}, {3, "", {"DX", "DZ"}, {0.5, 4.0}, {3}}}},
+        {"cells of different LIGRELs never merge",
+         {{-3, {"LAGR"}, {1.0}, {}, {-3, -1, -2}, "LIGA"}, {-3, {"LAGR"}, {1.0}, {}, {-2, -1}, "LIGB"}},
+         {{-3, "LIGA", {"LAGR"}, {1.0}, {-1, -2, -3}}, {-3, "LIGB", {"LAGR"}, {1.0}, {-1, -2}}}},
+    };
+    const auto names = cmp_names("DEPL_R");
+    const Int ncmpmx = Int(names.size());
+    const auto pos = [&](const std::string& n) { return Int(std::find(names.begin(), names.end(), n) - names.begin()) + 1; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_field(kMap, "DEPL_R", c.zones);
+        tecart(kMap);
+        const Int nz = Int(c.out.size());
+        std::vector<Int> desc = {gd_of("DEPL_R"), nz, nz};
+        for (Int z = 1; z <= nz; ++z) desc.insert(desc.end(), {c.out[std::size_t(z - 1)].code, z});
+        for (const Out& o : c.out) {
+            Int dg = 0;
+            for (const std::string& n : o.cmps) dg |= Int(1) << pos(n);
+            desc.push_back(dg);
+        }
+        EXPECT_EQ(ints(kMap + ".DESC"), desc);
+        K24 docu;
+        jelira(kMap + ".DESC", "DOCU", docu);
+        EXPECT_EQ(docu.trimmed(), "CART");
+        JvSpan<K24> noli;
+        jeveuo(kMap + ".NOLI", "L", noli);
+        JvSpan<double> vale;
+        jeveuo(kMap + ".VALE", "L", vale);
+        ASSERT_EQ(noli.size(), nz);
+        ASSERT_EQ(vale.size(), ncmpmx * nz);
+        Int n = 0;
+        jelira(kMap + ".LIMA", "NUTIOC", n);
+        EXPECT_EQ(n, nz);
+        for (Int z = 1; z <= nz; ++z) {
+            const Out& o = c.out[std::size_t(z - 1)];
+            EXPECT_EQ(noli(z).trimmed(), o.ligrel) << "zone " << z;
+            for (std::size_t i = 0; i < o.vals.size(); ++i)
+                EXPECT_TRUE(same(vale(ncmpmx * (z - 1) + Int(i) + 1), o.vals[i])) << "zone " << z << " slot " << i + 1;
+            EXPECT_EQ(ints(jexnum(kMap + ".LIMA", z).view()), o.cells) << "zone " << z;
+        }
+        // The merged form is gone; the field still has its mesh.
+        for (const char* s : {".NUMT", ".VALP", ".DGP", ".LIM2", ".LIM3", ".VRET", ".VTRA", ".LIPR", ".DES3"})
+            EXPECT_FALSE(exists(kMap + s)) << s;
+        EXPECT_TRUE(exists(kMap + ".NOMA"));
+
+        // Expanded onto cells, each cell gets what its zones gave it.
+        for (const std::string lig : {"LIGA", "LIGB"}) {
+            Int iret = 0;
+            etenca(kMap, lig, iret);
+            const auto ptma = ints(kMap + ".PTMA"), ptms = ints(kMap + ".PTMS");
+            for (Int cell = 1; cell <= Int(ptma.size()); ++cell) {
+                const CellData want = given(c.zones, "", cell);
+                const Int z = ptma[std::size_t(cell - 1)];
+                EXPECT_TRUE(z > 0 ? same(zone_data(kMap, z, nz, names), want) : want.empty()) << "cell " << cell;
+            }
+            for (Int cell = 1; cell <= Int(ptms.size()); ++cell) {
+                const CellData want = given(c.zones, lig, cell);
+                const Int z = ptms[std::size_t(cell - 1)];
+                EXPECT_TRUE(z > 0 ? same(zone_data(kMap, z, nz, names), want) : want.empty())
+                    << lig << " late cell " << cell;
+            }
+            jedetr(kMap + ".PTMA");
+            jedetr(kMap + ".PTMS");
+        }
+    }
+}
+
+TEST_F(ConstantFields, CompletionKeepsTheFieldsBaseAndItsTexts) {
+    K8 names[2] = {K8("DZ"), K8("DX")}, funcs[2] = {K8("FZ"), K8("FX")};
+    mecact("G", kMap, "MAILLAGE", "ZROW", "DEPL_F", 2, " ",
+           {.licmp_list = TextTable::of(names, 2), .vk = TextTable::of(funcs, 2)});
+    tecart(kMap);
+    EXPECT_EQ(ints(kMap + ".DESC"), (std::vector<Int>{gd_of("DEPL_F"), 1, 1, 3, 1, 2 | 8}));
+    JvSpan<K8> vk;
+    jeveuo(kMap + ".VALE", "L", vk);
+    EXPECT_EQ(vk(1).trimmed(), "FX");
+    EXPECT_EQ(vk(2).trimmed(), "FZ");
+    EXPECT_EQ(ints(jexnum(kMap + ".LIMA", 1).view()), (std::vector<Int>{1, 2, 3, 4}));
+    for (const char* s : {".DESC", ".VALE", ".NOLI", ".LIMA"}) {
+        K8 clas;
+        jelira(kMap + s, "CLAS", clas);
+        EXPECT_EQ(clas.trimmed(), "G") << s;
+    }
 }
