@@ -21,6 +21,11 @@ foreach(dir ${VB_TEST_DIRS})
       target_link_libraries(test_${tname} PRIVATE vb_gtest_main)
       target_link_options(test_${tname} PRIVATE -Wl,--no-as-needed)
       target_compile_options(test_${tname} PRIVATE ${VB_WARNINGS} -fno-strict-aliasing)
+      if(tname STREQUAL "calcul_state")
+        # The driver-state tests compute on the models of the model tests.
+        target_sources(test_${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit/model/model_fixture.cpp)
+        target_include_directories(test_${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit/model)
+      endif()
       if(tname STREQUAL "med")
         # The MED tests read back with the library what the kernel only writes.
         target_link_libraries(test_${tname} PRIVATE med::medC)

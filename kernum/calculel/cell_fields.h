@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculel/option_modes.h"
+
 #include "vb/text.h"
 #include "vb/types.h"
 
@@ -52,9 +54,6 @@ void cescel_wrap(std::string_view ces, std::string_view ligrel, std::string_view
 // Services of the elementary computation driver that the conversions use.
 // Number of elements of group igrel of LIGREL ligrel.
 Int nbelem(std::string_view ligrel, Int igrel);
-// The parameter of option `option` whose quantity is nomgd: direction "OUT",
-// "IN" or "INOUT" (outputs first).
-void nopar2(std::string_view option, std::string_view nomgd, std::string_view direction, TextOut param);
 // Allocates an empty cell field cel (values zero) for parameter param of
 // option on every group of ligrel; dcel (blank or a DCEL_I simple field)
 // gives the sub-points and internal variables per cell. iret = 1 and nothing

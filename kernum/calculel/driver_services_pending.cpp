@@ -18,36 +18,6 @@ using namespace dsread;
     return n - 1;
 }
 
-[[gnu::weak]] void nopar2(std::string_view option, std::string_view nomgd, std::string_view direction,
-                          TextOut param) {
-    const Int iopt = numero("&CATA.OP.NOMOPT", K16(option));
-    ASSERT(iopt > 0);
-    JvSpan<Int> desc;
-    jeveuo(jexnum("&CATA.OP.DESCOPT", iopt), "L", desc);
-    JvSpan<K8> para;
-    jeveuo(jexnum("&CATA.OP.OPTPARA", iopt), "L", para);
-    const Int nbin = desc(2), nbout = desc(3);
-    const Int gd = numero("&CATA.GD.NOMGD", K8(nomgd));
-    const std::string dir(trim_right(direction));
-    // Outputs first, then inputs.
-    for (const bool out : {true, false}) {
-        if ((out && dir == "IN") || (!out && dir == "OUT")) continue;
-        const Int first = out ? nbin : 0, n = out ? nbout : nbin;
-        Int found = 0, count = 0;
-        for (Int p = 1; p <= n; ++p)
-            if (desc(4 + first + p) == gd) {
-                found = first + p;
-                ++count;
-            }
-        if (count > 1) utmess("F", "CALCULEL3_85", {.valk = {K16(option).view(), K8(nomgd).view()}});
-        if (count == 1) {
-            fassign(param, para(found).view());
-            return;
-        }
-    }
-    utmess("F", "CALCULEL3_84", {.valk = {K16(option).view(), K8(nomgd).view()}});
-}
-
 [[gnu::weak]] void alchml(std::string_view ligrel, std::string_view option, std::string_view param,
                           std::string_view base, std::string_view cel, Int& iret, std::string_view dcel) {
     jemarq();

@@ -6,10 +6,6 @@
 #include "message_bridge.h"
 #include "supervis/utmess.h"
 
-// The real routine (element driver) replaces it: no element routine runs.
-[[gnu::weak]] Int calcul_status() { return 0; }
-// The real routine (element driver) replaces it.
-[[gnu::weak]] void calcul_init() {}
 // The real routine (element driver) replaces it.
 [[gnu::weak]] void temess(std::string_view) {}
 // The real routine (PETSc interface) replaces it.
