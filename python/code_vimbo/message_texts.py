@@ -15,6 +15,7 @@ that every text fills its placeholders with those arguments.
 ARGUMENTS = {
     "ALGORITH2_23": "k1",
     "ALGORITH2_24": "k1",
+    "ALGORITH2_59": "k1",
     "ALGORITH5_19": "",
     "ELEMENTS2_34": "",
     "ELEMENTS_11": "",
@@ -892,6 +893,7 @@ TEXTS = {
     # --- ALGORITH2, MODELISA, PREPOST, TABLE0 ------------------------------------
     "ALGORITH2_23": "Unknown cell type {k1}.",
     "ALGORITH2_24": "Unknown cell type {k1}.",
+    "ALGORITH2_59": "The Jacobian of the cell {k1} is null at an integration point: the cell is flat or degenerate.",
     "ALGORITH5_19": "Singular matrix: its determinant is zero.",
     "ELEMENTS2_34": "Unknown mode of the matrix-vector product.",
     "ELEMENTS_11": "The quadratic strain is computed only for plane strain, plane stress and axisymmetric elements in the plane.",
