@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../helpers/fatal_capture.h"
+#include "element_context_fake.h"
 #include "element_families.h"
 #include "elements/point_derivatives.h"
 #include "elements/reference_elements.h"
@@ -136,7 +137,11 @@ TEST(PointDerivatives, NullJacobianIsFatal) {
     elrfno("QU4", {.nodeCoor = ref});
     for (Int n = 0; n < 4; ++n) flat2.insert(flat2.end(), {ref[3 * n], 2.0 * ref[3 * n]});
     std::vector<double> d;
-    EXPECT_FATAL_KEY(physical(h, 1, flat3, d), "ALGORITH2_59");
+    set_element_cell("M17");
+    const FatalSeen seen = run_expecting_fatal([&] { physical(h, 1, flat3, d); });
+    set_element_cell("");
+    EXPECT_EQ(seen.key, "ALGORITH2_59");
+    EXPECT_NE(seen.printed.find("M17"), std::string::npos) << seen.printed;
     EXPECT_FATAL_KEY(physical(q, 2, flat2, d), "ALGORITH2_59");
     double jac = 0.0;
     EXPECT_FATAL_KEY(dfdm3d(8, 1, h.ipoids, h.idfde, {flat3.data(), 24}, jac), "ALGORITH2_59");
