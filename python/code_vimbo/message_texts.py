@@ -896,7 +896,7 @@ TEXTS = {
     "ALGORITH2_59": "The Jacobian of the cell {k1} is null at an integration point: the cell is flat or degenerate.",
     "ALGORITH5_19": "Singular matrix: its determinant is zero.",
     "ELEMENTS2_34": "Unknown mode of the matrix-vector product.",
-    "ELEMENTS_11": "The quadratic strain is computed only for plane strain, plane stress and axisymmetric elements in the plane.",
+    "ELEMENTS_11": "Strains are computed only for 3D, plane strain, plane stress, axisymmetric and Fourier elements.",
     "ELEMENTS_90": "The element type has no number of stress components.",
     "ELEMENTS2_58": "The reference coordinates of a point could not be found: no convergence of the Newton iterations.",
     "MODELISA2_5": "The function {k1} is a formula: it cannot be used here.",
