@@ -16,11 +16,13 @@ namespace {
 
 constexpr Int kMaxPoints = 27;
 
-enum class Modelling { Solid3d, Plane, Axis };
+enum class Modelling { Solid3d, Plane, Axis, Fourier };
 
-// The strain modelling of the current element type.
+// The strain modelling of the current element type; Fourier types also
+// carry the axisymmetric attribute.
 Modelling modelling() {
     if (lteatt("DIM_TOPO_MAILLE", "3")) return Modelling::Solid3d;
+    if (lteatt("FOURIER", "OUI")) return Modelling::Fourier;
     if (lteatt("AXIS", "OUI")) return Modelling::Axis;
     if (lteatt("C_PLAN", "OUI") || lteatt("D_PLAN", "OUI")) return Modelling::Plane;
     utmess("F", "ELEMENTS_11");
@@ -36,73 +38,52 @@ double radius(Int nno, Int ipg, Int ivf, JvSpan<const double> xyz) {
 
 }  // namespace
 
-void dfdm3d(Int nno, Int ipg, Int ipoids, Int idfde, JvSpan<const double> coor, double& jac, JvSpan<double> dfdx,
-            JvSpan<double> dfdy, JvSpan<double> dfdz) {
-    double inv[9];
-    invjac(nno, ipg, ipoids, idfde, coor, {inv, 9}, jac);
-    const ColMajor<const double> ij{inv, 3, 3};
-    const Int block = idfde + 3 * nno * (ipg - 1);
-    for (Int n = 1; n <= nno; ++n) {
-        double d[3];
-        for (Int k = 0; k < 3; ++k) d[k] = zr(block + 3 * (n - 1) + k);
-        double g[3] = {};
-        for (Int m = 1; m <= 3; ++m)
-            for (Int k = 1; k <= 3; ++k) g[m - 1] += ij(m, k) * d[k - 1];
-        dfdx(n) = g[0];
-        dfdy(n) = g[1];
-        dfdz(n) = g[2];
-    }
-}
-
-void dfdm2d(Int nno, Int ipg, Int ipoids, Int idfde, JvSpan<const double> coor, double& jac, JvSpan<double> dfdx,
-            JvSpan<double> dfdy) {
-    const Int block = idfde + 2 * nno * (ipg - 1);
-    double j[4] = {};  // J(k, m) = dx_m / dxi_k
-    ColMajor<double> jm{j, 2, 2};
-    for (Int n = 1; n <= nno; ++n)
-        for (Int k = 1; k <= 2; ++k)
-            for (Int m = 1; m <= 2; ++m) jm(k, m) += coor(2 * (n - 1) + m) * zr(block + 2 * (n - 1) + k - 1);
-    double inv[4], det = 0.0;
-    matinv("S", 2, {j, 4}, {inv, 4}, det);
-    jac = std::abs(det) * zr(ipoids + ipg - 1);
-    const ColMajor<const double> ij{inv, 2, 2};
-    for (Int n = 1; n <= nno; ++n) {
-        const double d1 = zr(block + 2 * (n - 1)), d2 = zr(block + 2 * (n - 1) + 1);
-        dfdx(n) = ij(1, 1) * d1 + ij(1, 2) * d2;
-        dfdy(n) = ij(2, 1) * d1 + ij(2, 2) * d2;
-    }
-}
-
 void bmatmc(Int ipg, Int nbsig, JvSpan<const double> xyz, Int ipoids, Int ivf, Int idfde, Int nno, double nharm,
             double& jacgau, JvSpan<double> bmat) {
     ASSERT_T(nno <= kMaxNodes, "nno .le. MT_NNOMAX");
     double dx[27], dy[27], dz[27] = {};
     const Modelling mod = modelling();
-    const Int ndim = mod == Modelling::Solid3d ? 3 : 2;
-    if (ndim == 3) dfdm3d(nno, ipg, ipoids, idfde, xyz, jacgau, {dx, 27}, {dy, 27}, {dz, 27});
-    else dfdm2d(nno, ipg, ipoids, idfde, xyz, jacgau, {dx, 27}, {dy, 27});
-    ColMajor<double> b{bmat.data(), nbsig, ndim * nno};
-    for (Int c = 1; c <= ndim * nno; ++c)
+    if (mod == Modelling::Solid3d) dfdm3d(nno, ipg, ipoids, idfde, xyz, jacgau, JvSpan<double>{dx, 27},
+                                          JvSpan<double>{dy, 27}, JvSpan<double>{dz, 27});
+    else dfdm2d(nno, ipg, ipoids, idfde, xyz, jacgau, JvSpan<double>{dx, 27}, JvSpan<double>{dy, 27});
+    ColMajor<double> b{bmat.data(), nbsig, 81};
+    for (Int c = 1; c <= 81; ++c)
         for (Int r = 1; r <= nbsig; ++r) b(r, c) = 0.0;
+    const Int dof = mod == Modelling::Solid3d || mod == Modelling::Fourier ? 3 : 2;
+    const bool round = mod == Modelling::Axis || mod == Modelling::Fourier;
+    const double r = round ? radius(nno, ipg, ivf, xyz) : 0.0;
+    if (round) jacgau *= r;
     for (Int n = 1; n <= nno; ++n) {
-        const Int c = ndim * (n - 1);
+        const Int c = dof * (n - 1);
         const double gx = dx[n - 1], gy = dy[n - 1], gz = dz[n - 1];
         b(1, c + 1) = gx;
         b(2, c + 2) = gy;
         b(4, c + 1) = gy;
         b(4, c + 2) = gx;
-        if (ndim == 3) {
-            b(3, c + 3) = gz;
-            b(5, c + 1) = gz;
-            b(5, c + 3) = gx;
-            b(6, c + 2) = gz;
-            b(6, c + 3) = gy;
+        const double shape = round ? zr(ivf + nno * (ipg - 1) + n - 1) : 0.0;
+        switch (mod) {
+            case Modelling::Solid3d:
+                b(3, c + 3) = gz;
+                b(5, c + 1) = gz;
+                b(5, c + 3) = gx;
+                b(6, c + 2) = gz;
+                b(6, c + 3) = gy;
+                break;
+            case Modelling::Axis:
+                // On the axis the hoop strain u_r / r tends to du_r / dr.
+                b(3, c + 1) = r == 0.0 ? gx : shape / r;
+                break;
+            case Modelling::Fourier:
+                b(3, c + 1) = shape / r;
+                b(3, c + 3) = -shape * nharm / r;
+                b(5, c + 1) = shape * nharm / r;
+                b(5, c + 3) = gx - shape / r;
+                b(6, c + 2) = shape * nharm / r;
+                b(6, c + 3) = gy;
+                break;
+            case Modelling::Plane:
+                break;
         }
-    }
-    if (mod == Modelling::Axis) {
-        const double r = radius(nno, ipg, ivf, xyz);
-        for (Int n = 1; n <= nno; ++n) b(3, 2 * (n - 1) + 1) = zr(ivf + nno * (ipg - 1) + n - 1) / r;
-        jacgau *= r;
     }
 }
 
@@ -134,8 +115,8 @@ void eps2mc(Int nno, Int ndim, Int nbsig, Int npg, Int ipoids, Int ivf, Int idfd
     const Int nd = solid ? 3 : 2;
     for (Int g = 1; g <= npg; ++g) {
         double d[3][27] = {}, jac = 0.0;
-        if (solid) dfdm3d(nno, g, ipoids, idfde, xyz, jac, {d[0], 27}, {d[1], 27}, {d[2], 27});
-        else dfdm2d(nno, g, ipoids, idfde, xyz, jac, {d[0], 27}, {d[1], 27});
+        if (solid) dfdm3d(nno, g, ipoids, idfde, xyz, jac, JvSpan<double>{d[0], 27}, JvSpan<double>{d[1], 27}, JvSpan<double>{d[2], 27});
+        else dfdm2d(nno, g, ipoids, idfde, xyz, jac, JvSpan<double>{d[0], 27}, JvSpan<double>{d[1], 27});
         // grad(a, b) = du_a / dx_b
         double grad[3][3] = {};
         for (Int a = 0; a < nd; ++a)
@@ -188,8 +169,8 @@ void epslmc(Int nno, Int ndim, Int nbsig, Int npg, Int ipoids, Int ivf, Int idfd
     std::vector<double> dn(nno * ndim);  // derivatives along the initial coordinates
     for (Int g = 1; g <= npg; ++g) {
         double jac = 0.0;
-        if (ndim == 3) dfdm3d(nno, g, ipoids, idfde, xyz, jac, {&dn[0], nno}, {&dn[nno], nno}, {&dn[2 * nno], nno});
-        else dfdm2d(nno, g, ipoids, idfde, xyz, jac, {&dn[0], nno}, {&dn[nno], nno});
+        if (ndim == 3) dfdm3d(nno, g, ipoids, idfde, xyz, jac, JvSpan<double>{&dn[0], nno}, JvSpan<double>{&dn[nno], nno}, JvSpan<double>{&dn[2 * nno], nno});
+        else dfdm2d(nno, g, ipoids, idfde, xyz, jac, JvSpan<double>{&dn[0], nno}, JvSpan<double>{&dn[nno], nno});
         // Deformation gradient F = I + grad u, with the hoop stretch in axisymmetry.
         double f[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
         ColMajor<double> fm{f, 3, 3};

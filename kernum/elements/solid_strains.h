@@ -8,18 +8,13 @@
 
 #include "vb/types.h"
 #include "vb/views.h"
+#include "elements/point_derivatives.h"
 
-// Derivatives along x, y, z of the shape functions and weight x Jacobian at
-// point ipg of a 3-D element; coor(3, nno).
-void dfdm3d(Int nno, Int ipg, Int ipoids, Int idfde, JvSpan<const double> coor, double& jac, JvSpan<double> dfdx,
-            JvSpan<double> dfdy, JvSpan<double> dfdz);
-// The same in the plane; coor(2, nno).
-void dfdm2d(Int nno, Int ipg, Int ipoids, Int idfde, JvSpan<const double> coor, double& jac, JvSpan<double> dfdx,
-            JvSpan<double> dfdy);
-// Strain operator B(nbsig, ndim x nno) at point ipg for the modelling of the
-// current element (3-D, plane strain, plane stress, axisymmetric); shear rows
-// give engineering shears 2 eps_xy. jacgau: weight x Jacobian (x radius in
-// axisymmetry).
+// Strain operator B(nbsig, 81) at point ipg for the modelling of the current
+// element (3-D, plane strain, plane stress, axisymmetric, Fourier of harmonic
+// nharm); shear rows give engineering shears 2 eps_xy; the columns of node n
+// follow its degrees of freedom (3 in 3-D and Fourier, 2 otherwise).
+// jacgau: weight x Jacobian (x radius in axisymmetry and Fourier).
 void bmatmc(Int ipg, Int nbsig, JvSpan<const double> xyz, Int ipoids, Int ivf, Int idfde, Int nno, double nharm,
             double& jacgau, JvSpan<double> bmat);
 // Small strains of the displacements depl(ndim, nno).

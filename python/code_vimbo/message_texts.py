@@ -15,6 +15,7 @@ that every text fills its placeholders with those arguments.
 ARGUMENTS = {
     "ALGORITH2_23": "k1",
     "ALGORITH2_24": "k1",
+    "ALGORITH2_59": "k1",
     "ALGORITH5_19": "",
     "ELEMENTS2_34": "",
     "ELEMENTS_11": "",
@@ -900,9 +901,10 @@ TEXTS = {
     # --- ALGORITH2, MODELISA, PREPOST, TABLE0 ------------------------------------
     "ALGORITH2_23": "Unknown cell type {k1}.",
     "ALGORITH2_24": "Unknown cell type {k1}.",
+    "ALGORITH2_59": "The Jacobian of the cell {k1} is null at an integration point: the cell is flat or degenerate.",
     "ALGORITH5_19": "Singular matrix: its determinant is zero.",
     "ELEMENTS2_34": "Unknown mode of the matrix-vector product.",
-    "ELEMENTS_11": "The quadratic strain is computed only for plane strain, plane stress and axisymmetric elements in the plane.",
+    "ELEMENTS_11": "Strains are computed only for 3D, plane strain, plane stress, axisymmetric and Fourier elements.",
     "ELEMENTS_90": "The element type has no number of stress components.",
     "ELEMENTS2_58": "The reference coordinates of a point could not be found: no convergence of the Newton iterations.",
     "MODELISA2_5": "The function {k1} is a formula: it cannot be used here.",
