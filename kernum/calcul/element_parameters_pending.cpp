@@ -1,6 +1,5 @@
 // Provisional parameter access while the elementary computation driver is not
-// built: no option is being computed, so every parameter and every element
-// attribute is absent.
+// built: no option is being computed, so every parameter is absent.
 #include "calcul/element_parameters.h"
 #include "supervis/utmess.h"
 
@@ -10,17 +9,6 @@
     iret = 1;
     if (opt.iad) *opt.iad = 0;
     if (opt.itab && opt.nval > 0) opt.itab[0] = 0;
-}
-
-[[gnu::weak]] bool lteatt(std::string_view noattr, std::string_view valatt, const ElementTypeOpt& opt) {
-    return false;
-}
-
-[[gnu::weak]] void teattr(std::string_view mode, std::string_view noattr, TextOut vattr, Int& iret,
-                          const ElementTypeOpt& opt) {
-    ASSERT_T(mode == "C", "no option is being computed");
-    fassign(vattr, "");
-    iret = 1;
 }
 
 [[gnu::weak]] void jevech(std::string_view nompar, std::string_view louej, Int& itab) {
