@@ -48,3 +48,22 @@ bool lteatt(std::string_view noattr, std::string_view valatt, const ElementTypeO
     teattr("C", noattr, value, iret, opt);
     return iret == 0 && value == trim_right(valatt);
 }
+
+void uttgel(std::string_view nomte, TextOut typgeo) {
+    // The cell shape is the alias's last three characters (6 to 8 of an
+    // 8-character alias; the catalogue's aliases may be longer).
+    K16 alias;
+    Int iret = 0;
+    teattr("S", "ALIAS8", alias, iret, {nomte});
+    const std::string_view full = trim_right(alias.view());
+    const std::string_view shape = full.size() >= 3 ? full.substr(full.size() - 3) : std::string_view{};
+    const std::string_view two = shape.substr(0, 2);
+    std::string_view family;
+    if (two == "TR" || two == "QU") family = two;
+    else if (shape == "HE8" || shape == "H20" || shape == "H27") family = "HE";
+    else if (shape == "PE6" || shape == "P15" || shape == "P18") family = "PE";
+    else if (shape == "TE4" || shape == "T10") family = "TE";
+    else if (shape == "PY5" || shape == "P13") family = "PY";
+    ASSERT_T(!family.empty(), "cell family of the element type's alias");
+    fassign(typgeo, family);
+}

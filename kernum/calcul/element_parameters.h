@@ -39,3 +39,7 @@ bool lteatt(std::string_view noattr, std::string_view valatt, const ElementTypeO
 // attribute is absent, mode "S": an absent attribute ends the computation.
 void teattr(std::string_view mode, std::string_view noattr, TextOut vattr, Int& iret,
             const ElementTypeOpt& opt = {});
+// Two-letter family of the cell of element type nomte ("TR", "QU", "HE",
+// "PE", "TE", "PY"), from the cell shape its "ALIAS8" attribute names; any
+// other shape fails an assertion.
+void uttgel(std::string_view nomte, TextOut typgeo);

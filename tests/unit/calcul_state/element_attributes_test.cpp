@@ -108,3 +108,24 @@ TEST(ElementAttributes, AbsentAttributeAndMisuse) {
     EXPECT_EQ(value.view(), K16("3D").view());
     EXPECT_EQ(iret, 0);
 }
+
+TEST(ElementAttributes, CellFamilyOfAnElementType) {
+    struct Case {
+        const char *te, *family;
+    };
+    const Case cases[] = {
+        {"MECA_FACE3", "TR"},  {"MECA_FACE7", "TR"},  {"MECA_FACE9", "QU"},    {"MECA_HEXA8", "HE"},
+        {"MECA_HEXA27", "HE"}, {"MECA_PENTA6", "PE"}, {"MECA_PENTA18", "PE"},  {"MECA_TETRA4", "TE"},
+        {"MECA_TETRA10", "TE"}, {"MECA_PYRAM5", "PY"}, {"MECA_PYRAM13", "PY"},
+    };
+    use_exception_mode();
+    for (const Case& c : cases) {
+        K8 family("junk");
+        uttgel(c.te, family);
+        EXPECT_EQ(family.view(), K8(c.family).view()) << c.te;
+    }
+    K8 family;
+    EXPECT_KERNEL_ASSERT(uttgel("MECA_ARETE2", family), "cell family");
+    // A type without an alias ends the computation.
+    EXPECT_FATAL_KEY(uttgel("D_DEPL_RSDX", family), "CALCUL_28");
+}
