@@ -38,8 +38,9 @@ extra.setVectorValues([2.0] * 300000)
 READ = """
 POURSUITE()
 v = vimbo.getvectjev(%r)
-print("read", len(v), v[0], v[-1])
-print("extra", vimbo.getvectjev(%r) is not None)
+# One write per line: the lines of two processes under mpirun never mix.
+print("read %%d %%r %%r" %% (len(v), v[0], v[-1]), flush=True)
+print("extra %%s" %% (vimbo.getvectjev(%r) is not None), flush=True)
 FIN()
 """ % (VALE % "KEPT", VALE % "EXTRA")
 
