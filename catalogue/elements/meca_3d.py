@@ -28,7 +28,7 @@ def _solid(name, cell, refe, rigi):
         name, cell, refelts=[refe],
         families={"RIGI": (refe, rigi), "FPG1": (refe, "FPG1"), "NOEU": (refe, "NOEU")},
         lists={"MATER": ["RIGI", "FPG1", "NOEU"]},
-        attrs=[("ALIAS8", "MECA3D" + refe), ("PHENO", "ME"), ("MODELI", "3D"),
+        attrs=[("ALIAS8", "MECA_" + refe), ("PHENO", "ME"), ("MODELI", "3D"),
                ("TYPMOD", "3D"), ("DIM_TOPO_MODELI", "3"), ("DIM_TOPO_MAILLE", "3"),
                ("NBSIGM", "6")],
         modes={"GEOM": ("ELNO", "GEOM_R", XYZ),

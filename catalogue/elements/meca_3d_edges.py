@@ -15,7 +15,7 @@ def _edge(name, cell, refe, rigi):
     return element(
         name, cell, refelts=[refe],
         families={"RIGI": (refe, rigi), "FPG1": (refe, "FPG1"), "NOEU": (refe, "NOEU")},
-        attrs=[("ALIAS8", "MECA3D" + refe), ("PHENO", "ME"), ("MODELI", "3D"),
+        attrs=[("ALIAS8", "MECA_" + refe), ("PHENO", "ME"), ("MODELI", "3D"),
                ("TYPMOD", "3D"), ("DIM_TOPO_MODELI", "3"), ("DIM_TOPO_MAILLE", "1")],
         modes={"GEOM": ("ELNO", "GEOM_R", XYZ),
                "DDL_MECA": ("ELNO", "DEPL_R", DXYZ)})

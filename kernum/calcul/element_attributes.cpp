@@ -50,13 +50,11 @@ bool lteatt(std::string_view noattr, std::string_view valatt, const ElementTypeO
 }
 
 void uttgel(std::string_view nomte, TextOut typgeo) {
-    // The cell shape is the alias's last three characters (6 to 8 of an
-    // 8-character alias; the catalogue's aliases may be longer).
-    K16 alias;
+    // Characters 6 to 8 of the 8-character alias name the cell shape.
+    K8 alias;
     Int iret = 0;
     teattr("S", "ALIAS8", alias, iret, {nomte});
-    const std::string_view full = trim_right(alias.view());
-    const std::string_view shape = full.size() >= 3 ? full.substr(full.size() - 3) : std::string_view{};
+    const std::string_view shape = alias.sub(6, 8);
     const std::string_view two = shape.substr(0, 2);
     std::string_view family;
     if (two == "TR" || two == "QU") family = two;

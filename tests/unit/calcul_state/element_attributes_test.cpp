@@ -39,13 +39,13 @@ TEST(ElementAttributes, ValuesOfTheCurrentOrANamedType) {
         Int iret;
     };
     const Case cases[] = {
-        {"MECA_HEXA20", "", "ALIAS8", "MECA3DH20", 0},
+        {"MECA_HEXA20", "", "ALIAS8", "MECA_H20", 0},
         {"MECA_HEXA20", "", "NBSIGM", "6", 0},
         {"MECA_HEXA20", "", "MODELI", "3D", 0},
         {"MECA_HEXA20", "", "LUMPE", "NON_DEFINI", 1},
-        {"MECA_HEXA20", "MECA_TETRA4", "ALIAS8", "MECA3DTE4", 0},
+        {"MECA_HEXA20", "MECA_TETRA4", "ALIAS8", "MECA_TE4", 0},
         {"MECA_HEXA20", "MECA_TETRA4", "AXIS", "NON_DEFINI", 1},
-        {"MECA_TETRA4", "MECA_HEXA20", "ALIAS8", "MECA3DH20", 0},
+        {"MECA_TETRA4", "MECA_HEXA20", "ALIAS8", "MECA_H20", 0},
         {"MECA_TETRA4", "D_DEPL_RS" "DX", "DIM_TOPO_MAILLE", "1", 0},
         {"MECA_TETRA4", "D_DEPL_RS" "DX", "MODELI", "NON_DEFINI", 1},
     };
@@ -64,10 +64,10 @@ TEST(ElementAttributes, ValuesOfTheCurrentOrANamedType) {
 TEST(ElementAttributes, ValueIsCutToTheCallersWidth) {
     const Leave leave;
     compute_element_of("MECA_PENTA15");
-    K8 value;
+    FixedText<6> value;
     Int iret = -1;
     teattr("S", "ALIAS8", value, iret);
-    EXPECT_EQ(value.view(), "MECA3DP1");
+    EXPECT_EQ(value.view(), "MECA_P");
     EXPECT_EQ(iret, 0);
 }
 
@@ -84,8 +84,8 @@ TEST(ElementAttributes, LteattComparesTheWholeValue) {
     const Leave leave;
     compute_element_of("MECA_PYRAM5");
     for (const Case& c : cases) EXPECT_EQ(lteatt(c.noattr, c.value), c.expected) << c.noattr << " " << c.value;
-    EXPECT_TRUE(lteatt("ALIAS8", "MECA3DHE8", {"MECA_HEXA8"}));
-    EXPECT_FALSE(lteatt("ALIAS8", "MECA3DPY5", {"MECA_HEXA8"}));
+    EXPECT_TRUE(lteatt("ALIAS8", "MECA_HE8", {"MECA_HEXA8"}));
+    EXPECT_FALSE(lteatt("ALIAS8", "MECA_PY5", {"MECA_HEXA8"}));
 }
 
 TEST(ElementAttributes, AbsentAttributeAndMisuse) {
