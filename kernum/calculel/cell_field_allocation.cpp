@@ -1,7 +1,10 @@
-// Provisional definitions of services of the elementary computation driver
-// (group sizes, option parameters, cell field allocation) until the driver
-// provides them; same signatures as its own.
+// Allocation of a cell field for a parameter of an option on a LIGREL: the
+// element groups' local modes give the layout of .CELD (counts, sub-points
+// and internal variables per element, positions) and the size of .CELV; and
+// the number of elements of a group.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calculel/cell_fields.h"
 #include "calculel/simple_cell_fields.h"
@@ -12,13 +15,13 @@
 
 using namespace dsread;
 
-[[gnu::weak]] Int nbelem(std::string_view ligrel, Int igrel) {
+Int nbelem(std::string_view ligrel, Int igrel) {
     Int n = 0;
     jelira(jexnum(std::string(K19(ligrel).view()) + ".LIEL", igrel), "LONMAX", n);
     return n - 1;
 }
 
-[[gnu::weak]] void alchml(std::string_view ligrel, std::string_view option, std::string_view param,
+void alchml(std::string_view ligrel, std::string_view option, std::string_view param,
                           std::string_view base, std::string_view cel, Int& iret, std::string_view dcel) {
     jemarq();
     const std::string lig(K19(ligrel).view()), f(K19(cel).view());
