@@ -17,11 +17,17 @@ namespace {
 constexpr Int kMaxNames = 3000;
 
 // True when name reads as "V" followed by an integer in characters 2 to 8.
-bool internal_variable_name(const K8& name) {
+// Whether name is "V" followed by an integer, read into num.
+bool read_internal_variable(const K8& name, Int& num) {
     if (name[0] != 'V') return false;
-    Int num = 0, ier = 0;
+    Int ier = 0;
     lxliis(name.sub(2, 8), num, ier);
     return ier == 0;
+}
+
+bool internal_variable_name(const K8& name) {
+    Int num = 0;
+    return read_internal_variable(name, num);
 }
 
 // Type of field answered by the store ("TYPE_CHAMP", 4 characters) matches the
@@ -44,11 +50,8 @@ bool ask_field(std::string_view q, const K19& champ, std::string_view arret, Tex
 }  // namespace
 
 Int vari_rank(std::string_view name) {
-    const K8 n(name);
-    if (n[0] != 'V') return 0;
-    Int k = 0, ier = 0;
-    lxliis(n.sub(2, 8), k, ier);
-    return ier == 0 && k > 0 ? k : 0;
+    Int k = 0;
+    return read_internal_variable(K8(name), k) && k > 0 ? k : 0;
 }
 
 void verigd(std::string_view nomgd, const TextTable& lnocmp, Int ncmp, Int& iret) {

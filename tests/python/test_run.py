@@ -45,16 +45,18 @@ def exit_lines_in_order(out):
     return all(p >= 0 for p in pos) and pos == sorted(pos)
 
 
-def test_readme_script_runs_from_debut_to_fin(tmp_path):
-    proc = subprocess.run(
-        [sys.executable, os.path.join(ROOT, "examples", "first_run.py")],
-        cwd=tmp_path,
-        capture_output=True,
-        text=True,
-        timeout=60,
-    )
+def run_example(name, cwd):
+    """Runs the README's example script name in cwd; answers its output once
+    it has ended with status 0."""
+    proc = subprocess.run([sys.executable, os.path.join(ROOT, "examples", name)], cwd=cwd,
+                          capture_output=True, text=True, timeout=60)
     out = proc.stdout + proc.stderr
     assert proc.returncode == 0, out
+    return out
+
+
+def test_readme_script_runs_from_debut_to_fin(tmp_path):
+    out = run_example("first_run.py", tmp_path)
     # Banner (part 1 of the run heading) before the first command's reports.
     assert out.find("Code_Vimbo stand-in") < out.find("<SUPERVIS_64>")
     # Time limit, new bases, catalogue copied from elem.1, end of run.
@@ -69,15 +71,7 @@ def test_readme_script_runs_from_debut_to_fin(tmp_path):
 
 
 def test_readme_mesh_and_model_example(tmp_path):
-    proc = subprocess.run(
-        [sys.executable, os.path.join(ROOT, "examples", "mesh_and_model.py")],
-        cwd=tmp_path,
-        capture_output=True,
-        text=True,
-        timeout=60,
-    )
-    out = proc.stdout + proc.stderr
-    assert proc.returncode == 0, out
+    out = run_example("mesh_and_model.py", tmp_path)
     # The mesh is checked and summarised (20 nodes, 4 HEXA8 and 2 QUAD4), then
     # every cell gets its element: 4 MECA_HEXA8 and 2 MECA_FACE4.
     assert "<MODELISA8_9>" in out
